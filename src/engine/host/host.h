@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/basics.h"
+#include "engine/core/geometry.h"
+#include "engine/host/host_event.h"
+
+namespace engine {
+
+class AudioDevice;
+class WebClient;
+struct DrawList;
+
+using WallTime = std::chrono::sys_time<std::chrono::microseconds>;
+
+// What does not change while the program runs. Screen space is in pixels, from the lower left.
+struct DeviceFacts {
+  Vec2i screenSize{1080, 1920};
+  Insets unsafeMargins;
+  std::string language = "en";  // Two letters, as in ISO 639-1.
+  std::string deviceId;
+  std::filesystem::path assetFolder;
+  std::filesystem::path dataFolder;
+  std::uint64_t seed = 0;
+};
+
+// Everything that a device must provide.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual const DeviceFacts& Facts() const = 0;
+
+  // Time since some fixed moment; it never goes back.
+  virtual Seconds Now() const = 0;
+  virtual WallTime WallClock() const = 0;
+  virtual std::chrono::seconds UtcOffset(WallTime when) const = 0;
+
+  virtual std::optional<HostEvent> PollEvent() = 0;
+
+  // Returns at `earliest` or later: once an event is waiting, Wake was called or `latest` has come.
+  // Both are times of Now; without `latest` it may wait for ever.
+  virtual void Wait(Seconds earliest, std::optional<Seconds> latest) = 0;
+
+  // The only call that another thread may make.
+  virtual void Wake() = 0;
+
+  // How many pixels are really drawn for one of screen space; resizing a window changes it.
+  virtual float PixelScale() const = 0;
+
+  // The list stays valid and unchanged until the next call.
+  virtual void Present(const DrawList& list) = 0;
+
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct DrawVertex {
+  Vec2 position;  // In screen space.
+  Vec2 uv;        // From the texture's top left.
+  Pixel color;    // Multiplies the texture.
+
+  bool operator==(const DrawVertex&) const = default;
+};
+
+// One draw call: triangles, three vertices each, blended as premultiplied alpha.
+struct DrawBatch {
+  std::shared_ptr<const Texture> texture;
+  std::optional<Rect> clip;  // In screen space.
+  std::uint32_t firstVertex = 0;
+  std::uint32_t vertexCount = 0;
+
+  bool operator==(const DrawBatch&) const = default;
+};
+
+// One picture of the screen, back to front.
+struct DrawList {
+  Color background = BLACK;
+  std::vector<DrawVertex> vertices;
+  std::vector<DrawBatch> batches;
+
+  bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace engine
