@@ -13,6 +13,9 @@ namespace OrvantelTable {
 template <class Record>
 class Rows {
  public:
+  using value_type = Record;
+  using const_iterator = typename std::vector<Record>::const_iterator;
+
   // A repeated Id keeps its place and takes the new record.
   void Set(Record record) {
     const auto [place, isNew] = mPlaces.try_emplace(record.Id, mRecords.size());
@@ -25,8 +28,8 @@ class Rows {
     return place == mPlaces.end() ? nullptr : &mRecords[place->second];
   }
 
-  auto begin() const { return mRecords.begin(); }
-  auto end() const { return mRecords.end(); }
+  const_iterator begin() const { return mRecords.begin(); }
+  const_iterator end() const { return mRecords.end(); }
   std::size_t size() const { return mRecords.size(); }
   bool empty() const { return mRecords.empty(); }
 
