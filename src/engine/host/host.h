@@ -55,6 +55,9 @@ class Host {
   // The list stays valid and unchanged until the next call.
   virtual void Present(const DrawList& list) = 0;
 
+  virtual AudioDevice& Audio() = 0;
+  virtual WebClient& Web() = 0;
+
   virtual void OpenUrl(const std::string& url) = 0;
 };
 

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/host/host.h"
+#include "engine/render/bitmap.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/web/curl_client.h"
+
+namespace platform {
+
+class OffscreenScreen;
+
+// A device without a window, for tests and tools: its clocks move when told to, its input is
+// scripted, and what it is given is kept for a look afterwards.
+class HeadlessHost final : public engine::Host {
+ public:
+  // Where the wall clock starts: noon on Wednesday 12 March 2025, UTC.
+  static constexpr engine::WallTime START =
+      std::chrono::sys_days(std::chrono::year(2025) / 3 / 12) + std::chrono::hours(12);
+
+  explicit HeadlessHost(engine::DeviceFacts facts);
+  ~HeadlessHost() override;
+
+  // Moves both clocks.
+  void AdvanceClock(engine::Seconds time) { mNow += time; }
+  void SetWallClock(engine::WallTime time) { mWallStart += time - WallClock(); }
+  void SetUtcOffset(std::chrono::seconds offset) { mUtcOffset = offset; }
+  void SetPixelScale(float scale) { mPixelScale = scale; }
+
+  void Send(engine::HostEvent event, engine::Seconds delay = {});
+
+  const std::vector<std::string>& OpenedUrls() const { return mOpenedUrls; }
+  const std::deque<PlayedSound>& PlayedSounds() const { return mAudio.Played(); }
+  int PresentCount() const { return mPresentCount; }
+
+  // Both need the engine that presented to be still there.
+  const engine::DrawList& LastDrawList() const { return *mDrawList; }
+
+  // Draws the last list at the pixel scale. The first call starts OpenGL, which does not survive a
+  // fork: a process that forks leaves its screenshots to its children.
+  engine::Bitmap Screenshot();
+  engine::Bitmap Screenshot(const std::filesystem::path& pngFile);
+
+  const engine::DeviceFacts& Facts() const override { return mFacts; }
+  engine::Seconds Now() const override { return mNow; }
+  engine::WallTime WallClock() const override;
+  std::chrono::seconds UtcOffset(engine::WallTime /*when*/) const override { return mUtcOffset; }
+  std::optional<engine::HostEvent> PollEvent() override;
+
+  // Jumps to the end of the wait. One that nothing would ever end quits the application.
+  void Wait(engine::Seconds earliest, std::optional<engine::Seconds> latest) override;
+  void Wake() override { mIsWoken = true; }
+
+  float PixelScale() const override { return mPixelScale; }
+  void Present(const engine::DrawList& list) override;
+  engine::AudioDevice& Audio() override { return mAudio; }
+  engine::WebClient& Web() override { return mWeb; }
+  void OpenUrl(const std::string& url) override { mOpenedUrls.push_back(url); }
+
+ private:
+  engine::DeviceFacts mFacts;
+  engine::Seconds mNow{};
+  engine::WallTime mWallStart = START;
+  std::chrono::seconds mUtcOffset{};
+  float mPixelScale = 1;
+  std::multimap<engine::Seconds, engine::HostEvent> mScript;
+  std::atomic<bool> mIsWoken = false;
+  const engine::DrawList* mDrawList;
+  int mPresentCount = 0;
+  std::vector<std::string> mOpenedUrls;
+  RecordingAudio mAudio;
+  CurlClient mWeb;
+  std::unique_ptr<OffscreenScreen> mScreen;
+};
+
+}  // namespace platform

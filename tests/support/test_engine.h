@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/headless/headless_host.h"
+#include "support/temp_folder.h"
+
+// A running engine on a headless host. Unless the facts name others, it has the cooked assets and
+// an empty data folder of its own. Positions are in screen space.
+class TestEngine {
+ public:
+  static constexpr engine::Seconds FRAME{1.0 / 60};
+
+  explicit TestEngine(engine::DeviceFacts facts = {}) : host(Completed(std::move(facts))) {}
+
+  void Frames(int count = 1) {
+    for (int frame = 0; frame < count; ++frame) {
+      host.AdvanceClock(FRAME);
+      loop.Frame();
+    }
+  }
+
+  // In whole frames, as few as cover the time.
+  void Advance(engine::Seconds time) { Frames(static_cast<int>(std::ceil(time / FRAME - 1e-6))); }
+
+  // Each of these runs one frame for every event that it sends.
+  void Send(engine::HostEvent event) {
+    host.Send(std::move(event));
+    Frames();
+  }
+  void Press(engine::Vec2 position) { Point(engine::PointerEvent::Kind::Down, position); }
+  void MoveTo(engine::Vec2 position) { Point(engine::PointerEvent::Kind::Move, position); }
+  void Release(engine::Vec2 position) { Point(engine::PointerEvent::Kind::Up, position); }
+  void Release() { Release(mPointer); }
+  void Tap(engine::Vec2 position) {
+    Press(position);
+    Release();
+  }
+  void Hit(engine::Key key) {
+    Send(engine::KeyEvent{key, true});
+    Send(engine::KeyEvent{key, false});
+  }
+  void Back() { Hit(engine::Key::Back); }
+  void Type(std::string text) { Send(engine::TextEvent{std::move(text)}); }
+  void Pause() { Send(engine::LifeEvent::Pause); }
+  void Resume() { Send(engine::LifeEvent::Resume); }
+  void Quit() { Send(engine::LifeEvent::Quit); }
+
+  TempFolder folder;
+  platform::HeadlessHost host;
+  engine::Engine loop{host};
+
+ private:
+  engine::DeviceFacts Completed(engine::DeviceFacts facts) const {
+    if (facts.assetFolder.empty()) facts.assetFolder = KELVADRA_ASSETS;
+    if (facts.dataFolder.empty()) facts.dataFolder = folder.Path();
+    if (facts.deviceId.empty()) facts.deviceId = "test-device";
+    return facts;
+  }
+
+  void Point(engine::PointerEvent::Kind kind, engine::Vec2 position) {
+    mPointer = position;
+    Send(engine::PointerEvent{kind, position});
+  }
+
+  engine::Vec2 mPointer{};
+};
