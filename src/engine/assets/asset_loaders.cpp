@@ -1,0 +1,69 @@
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_store.h"
+#include "engine/assets/sprite_atlas.h"
+#include "engine/assets/text_asset.h"
+#include "engine/render/png.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::shared_ptr<Asset> LoadText(const std::string& /*path*/, std::string bytes) {
+  return std::make_shared<TextAsset>(std::move(bytes));
+}
+
+std::shared_ptr<Asset> LoadPicture(const std::string& path, std::string bytes) {
+  const std::shared_ptr<Texture> texture = TextureFromPng(std::move(bytes));
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>(*MakeSprite(texture));
+  sprite->name = std::filesystem::path(path).stem();
+  return sprite;
+}
+
+Vec2 ToVec2(const json& pair) { return {pair.at(0).get<float>(), pair.at(1).get<float>()}; }
+
+SpritePtr ReadSprite(const std::string& name, const json& entry,
+                     const std::shared_ptr<const Texture>& texture) {
+  const Vec2 topLeft = ToVec2(entry.at("corner")) / Vec2(texture->Size());
+  const Vec2 bottomRight = topLeft + ToVec2(entry.at("pixels")) / Vec2(texture->Size());
+  const auto [left, top, right, bottom] = entry.at("border").get<std::array<float, 4>>();
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->texture = texture;
+  sprite->uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  sprite->size = ToVec2(entry.at("size"));
+  sprite->pivot = ToVec2(entry.at("pivot"));
+  sprite->border = {left, top, right, bottom};
+  sprite->body = ToVec2(entry.at("body"));
+  return sprite;
+}
+
+// The file says where each sprite lies in the picture that has its path with ".png" added.
+std::shared_ptr<Asset> LoadAtlas(const std::string& path, const std::string& bytes) {
+  const LoadRequestPtr request = Assets().Load(path + ".png");
+  Assets().Release(request);
+  const SpritePtr picture = request->As<Sprite>();
+  if (!picture) throw std::runtime_error(request->Error());
+  const json entries = json::parse(bytes);
+  SpriteAtlas::Sprites sprites;
+  for (const auto& [name, entry] : entries.items()) {
+    sprites[name] = ReadSprite(name, entry, picture->texture);
+  }
+  return std::make_shared<SpriteAtlas>(std::move(sprites));
+}
+
+}  // namespace
+
+void AssetStore::AddEngineLoaders() {
+  AddLoader(".bytes", LoadText);
+  AddLoader(".json", LoadText);
+  AddLoader(".txt", LoadText);
+  AddLoader(".png", LoadPicture);
+  AddLoader(".spriteatlas", LoadAtlas);
+}
+
+}  // namespace engine

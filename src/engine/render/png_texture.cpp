@@ -1,0 +1,17 @@
+#include "engine/core/log.h"
+#include "engine/render/png.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> TextureFromPng(std::string bytes, Sampling sampling) {
+  const std::optional<Vec2i> size = PngSize(bytes);
+  if (!size) return nullptr;
+  auto decode = [size = *size, bytes = std::move(bytes)] {
+    if (std::optional<Bitmap> bitmap = DecodePng(bytes)) return std::move(*bitmap);
+    WriteLog(LogLevel::Error, "a picture is damaged");
+    return Bitmap(size);
+  };
+  return std::make_shared<Texture>(*size, std::move(decode), sampling);
+}
+
+}  // namespace engine
