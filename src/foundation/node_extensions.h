@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
+#include "foundation/namespaces.h"
+
+// Small helpers for the objects of the scene.
+namespace Orvantel {
+inline namespace OrvantelAPIExtension {
+
+template <class T>
+T& GetComponentExt(NodeRef node) {
+  return node->GetOrAdd<T>();
+}
+
+inline void Show(NodeRef node) { node->Show(); }
+inline void Hide(NodeRef node) { node->Hide(); }
+
+inline void Alpha(const Handle<Graphic>& graphic, float alpha) { graphic->color.a = alpha; }
+
+// The first gives the canvas its own sorting, and the second takes it away again.
+void SetLayer(Canvas& canvas, std::string_view sortingLayer, std::int32_t sortingOrder);
+void ResetLayer(Canvas& canvas, std::string_view sortingLayer, std::int32_t sortingOrder);
+
+// The layer that cameras select by, for hidden descendants too.
+void SetChildrenLayer(NodeRef root, int layer);
+
+void ResetTransform(NodeRef node);
+
+float GetOverlapsRectArea(const Rect& first, const Rect& second);
+
+// Of the sprites of two images, in world units; nothing when they do not overlap.
+std::optional<float> GetOverlapsRectArea(NodeRef first, NodeRef second);
+
+}  // namespace OrvantelAPIExtension
+}  // namespace Orvantel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/date.h"
+
+// Dates and times, by the device's clock and in its time zone. A stamp is in Unix seconds.
+namespace Orvantel::TimeTool {
+
+using DateTime = std::chrono::local_seconds;
+
+inline constexpr std::int64_t MS_PER_DAY = 86'400'000;
+inline constexpr std::int64_t SEC_PER_DAY = 86'400;
+
+std::int64_t GetCurTimeStamp();
+
+// The whole hours of the zone's offset from UTC, cut toward zero.
+int GetTimeZoneInteger();
+
+// Whether `back` lies after the midnight that ends the local day of `pre`.
+bool SpanADay(std::int64_t pre, std::int64_t back);
+bool IsSameDay(std::int64_t stamp);
+
+// From the first stamp to the second by the local clock, rounded up.
+int ComputeDiffDaysFromTimeStamp(std::int64_t ts1, std::int64_t ts2);
+int ComputeDiffHoursFromTimeStamp(std::int64_t ts1, std::int64_t ts2);
+std::int64_t ComputeDiffSecsFromTimeStamp(std::int64_t ts1, std::int64_t ts2);
+
+// The first takes the zone's offset at the stamp, and the second the one that it had in 1970.
+DateTime UnixTimeStampToDateTime(std::int64_t stamp);
+DateTime StampToDateTime(std::int64_t stamp);
+
+// The stamp at which the local clock shows this time.
+std::int64_t DateTimeToStamp(DateTime local);
+
+Date GetDate();
+inline int GetYear() { return GetDate().Year; }
+inline int GetMonth() { return GetDate().Month; }
+inline int GetDay() { return GetDate().Day; }
+int GetDays(int year, int month);
+
+// 0 is Sunday.
+int GetWeekDay(int year, int month, int day);
+
+// "1d 01h" from a full day on, and "01:02:05" below it.
+std::string GetTimerFromEventEnd(std::int64_t endStamp);
+std::string GetTimerFromTodayEnd();
+
+std::string FormatMS2HMS(std::int64_t milliseconds);
+std::string FormatMS2MS(std::int64_t milliseconds);
+std::string FormatDH(std::int64_t milliseconds);
+std::string FormatDH(std::chrono::milliseconds span);
+std::string Format2HM(std::chrono::milliseconds span);
+
+// Reads a local "2024-07-15" or "2024/7/15", which "18:30" or "18:30:05" may follow.
+std::optional<std::int64_t> ConvertDateStringToTimeStamp(std::string_view text);
+
+// Reads "20240715".
+std::optional<Date> ParseString(std::string_view text);
+
+}  // namespace Orvantel::TimeTool
