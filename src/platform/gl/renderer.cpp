@@ -1,0 +1,132 @@
+#include "platform/gl/renderer.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include <GLES2/gl2.h>
+#include <glm/common.hpp>
+
+#include "platform/device_error.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(
+  uniform vec2 screenSize;
+  attribute vec2 position;
+  attribute vec2 uv;
+  attribute vec4 color;
+  varying vec2 place;
+  varying vec4 tint;
+  void main() {
+    place = uv;
+    tint = color;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  })";
+
+// The bias leans towards the larger mipmap, which keeps reduced pictures crisp.
+constexpr const char* FRAGMENT_SHADER = R"(
+  precision highp float;
+  uniform highp sampler2D picture;
+  varying vec2 place;
+  varying vec4 tint;
+  void main() { gl_FragColor = texture2D(picture, place, -0.5) * tint; })";
+
+struct Attribute {
+  const char* name;
+  GLint count;
+  GLenum type;
+  std::size_t offset;
+};
+
+constexpr std::array<Attribute, 3> ATTRIBUTES{{
+    {"position", 2, GL_FLOAT, offsetof(DrawVertex, position)},
+    {"uv", 2, GL_FLOAT, offsetof(DrawVertex, uv)},
+    {"color", 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color)},
+}};
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+}
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
+  AttachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) throw DeviceError("the graphics driver cannot run the game's shaders");
+  return program;
+}
+
+void BindVertexBuffer(GLuint program) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  for (const auto& [name, count, type, offset] : ATTRIBUTES) {
+    const GLint location = glGetAttribLocation(program, name);
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawVertex),
+                          reinterpret_cast<const void*>(offset));
+  }
+}
+
+// Calls glViewport or glScissor with the nearest whole pixels.
+void SetBox(decltype(glScissor)& set, const Rect& rect) {
+  const Vec2i corner = glm::round(rect.min);
+  const Vec2i size = glm::max(Vec2i(glm::round(rect.max)) - corner, 0);
+  set(corner.x, corner.y, size.x, size.y);
+}
+
+Rect VisibleArea(const DrawBatch& batch, const Letterbox& letterbox) {
+  if (!batch.clip) return letterbox.Area();
+  return letterbox.Area().Intersection(
+      {letterbox.ToSurface(batch.clip->min), letterbox.ToSurface(batch.clip->max)});
+}
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Renderer::Renderer() : mWhite(Bitmap({1, 1}, {255, 255, 255, 255}), {.mipmaps = false}) {
+  const GLuint program = LinkProgram();
+  glUseProgram(program);
+  mScreenSizeUniform = glGetUniformLocation(program, "screenSize");
+  BindVertexBuffer(program);
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::Draw(const DrawList& list, const Letterbox& letterbox) {
+  mTextures.DeleteRetired();
+  glDisable(GL_SCISSOR_TEST);
+  Clear(BLACK);
+  glEnable(GL_SCISSOR_TEST);
+  SetBox(glScissor, letterbox.Area());
+  if (list.background != BLACK) Clear(list.background);
+
+  SetBox(glViewport, letterbox.Area());
+  glUniform2f(mScreenSizeUniform, letterbox.ScreenSize().x, letterbox.ScreenSize().y);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  for (const DrawBatch& batch : list.batches) {
+    mTextures.Bind(batch.texture ? *batch.texture : mWhite);
+    SetBox(glScissor, VisibleArea(batch, letterbox));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+                 static_cast<GLsizei>(batch.vertexCount));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "platform/gl/letterbox.h"
+#include "platform/gl/texture_uploader.h"
+
+namespace platform {
+
+// Draws lists with OpenGL ES 2, one call for each batch. It is the only user of its context, which
+// must be current for every call, and what it makes there goes when the context does.
+class Renderer {
+ public:
+  // Throws DeviceError when the driver refuses the shaders.
+  Renderer();
+
+  void Draw(const engine::DrawList& list, const Letterbox& letterbox);
+
+ private:
+  int mScreenSizeUniform;
+  TextureUploader mTextures;
+
+  // For a batch without a texture.
+  engine::Texture mWhite;
+};
+
+}  // namespace platform

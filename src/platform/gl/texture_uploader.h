@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace platform {
+
+// Keeps one OpenGL context's copies of the textures. A texture that goes only leaves its name here,
+// so it may go at any time, even after the context has.
+class TextureUploader {
+ public:
+  // Uploads whatever of the texture is new.
+  void Bind(const engine::Texture& texture);
+
+  void DeleteRetired();
+
+ private:
+  struct Copy;
+
+  void Upload(const engine::Texture& texture);
+
+  std::shared_ptr<std::vector<unsigned>> mRetired = std::make_shared<std::vector<unsigned>>();
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/headless/headless_host.h"
+
+#include <fstream>
+
+#include <glm/common.hpp>
+
+#include "engine/render/png.h"
+#include "platform/device_error.h"
+#include "platform/headless/offscreen_screen.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+const DrawList NOTHING_DRAWN;
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(DeviceFacts facts)
+    : mFacts(std::move(facts)), mDrawList(&NOTHING_DRAWN) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::Send(HostEvent event, Seconds delay) {
+  mScript.emplace(mNow + delay, std::move(event));
+}
+
+Bitmap HeadlessHost::Screenshot() {
+  if (!mScreen) mScreen = std::make_unique<OffscreenScreen>();
+  const Vec2i size = glm::round(Vec2(mFacts.screenSize) * mPixelScale);
+  return mScreen->Draw(*mDrawList, mFacts.screenSize, size);
+}
+
+Bitmap HeadlessHost::Screenshot(const std::filesystem::path& pngFile) {
+  Bitmap picture = Screenshot();
+  if (!(std::ofstream(pngFile, std::ios::binary) << EncodePng(picture) << std::flush)) {
+    throw DeviceError("cannot write " + pngFile.string());
+  }
+  return picture;
+}
+
+WallTime HeadlessHost::WallClock() const {
+  return mWallStart + std::chrono::round<WallTime::duration>(mNow);
+}
+
+std::optional<HostEvent> HeadlessHost::PollEvent() {
+  if (mScript.empty() || mScript.begin()->first > mNow) return std::nullopt;
+  return std::move(mScript.extract(mScript.begin()).mapped());
+}
+
+void HeadlessHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
+  if (mIsWoken.exchange(false)) latest = earliest;
+  if (!latest && mScript.empty()) Send(LifeEvent::Quit);
+  Seconds end = latest.value_or(Seconds::max());
+  if (!mScript.empty()) end = std::min(end, mScript.begin()->first);
+  mNow = std::max({mNow, earliest, end});
+}
+
+void HeadlessHost::Present(const DrawList& list) {
+  mDrawList = &list;
+  ++mPresentCount;
+}
+
+}  // namespace platform
