@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+// The steps by which a save changes the disk. A test overrides them to make each one fail.
+class FileOperations {
+ public:
+  using Path = std::filesystem::path;
+
+  virtual ~FileOperations() = default;
+
+  // Makes or replaces the file.
+  virtual std::error_code Write(const Path& file, std::string_view bytes);
+
+  // Returns once the file or the folder would survive a power cut.
+  virtual std::error_code Sync(const Path& path);
+
+  virtual std::error_code Rename(const Path& from, const Path& to);
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/storage/file_operations.h"
+
+namespace engine {
+
+// The values never change once stored, so a copy for the writer's thread costs little.
+using SaveContents = std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>>;
+
+// One save file on the disk, and its last good copy beside it.
+class SaveFile {
+ public:
+  using Path = std::filesystem::path;
+
+  SaveFile(Path path, std::optional<std::string> password, FileOperations& disk)
+      : mPath(std::move(path)), mPassword(std::move(password)), mDisk(disk) {}
+
+  // The file or, failing that, its copy. What cannot be read is set aside under another name.
+  SaveContents Read();
+
+  // Whether Read had to fall back on the copy.
+  bool WasRecovered() const { return mWasRecovered; }
+
+  // A failure is logged, and leaves the file whole.
+  bool Write(const SaveContents& contents) const;
+
+ private:
+  Path CopyPath() const { return Path(mPath) += ".bak"; }
+  std::optional<SaveContents> ReadOrSetAside(const Path& path);
+  std::optional<SaveContents> Decode(const std::string& bytes) const;
+  void SetAside(const Path& path);
+  std::error_code Replace(const Path& path, std::string_view bytes) const;
+
+  Path mPath;
+  std::optional<std::string> mPassword;
+  FileOperations& mDisk;
+  bool mWasRecovered = false;
+
+  // Why a damaged file is still in place. It must not be written over.
+  std::error_code mObstacle;
+};
+
+}  // namespace engine

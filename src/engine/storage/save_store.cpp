@@ -1,0 +1,33 @@
+#include "engine/storage/save_store.h"
+
+namespace engine {
+
+SaveStore::SaveStore(std::filesystem::path folder, std::shared_ptr<FileOperations> disk)
+    : mFolder(std::move(folder)), mDisk(std::move(disk)) {}
+
+bool SaveStore::KeyExists(std::string_view key, const SaveSettings& settings) {
+  return Find(key, settings) != nullptr;
+}
+
+SaveStore::OpenFile& SaveStore::Open(const SaveSettings& settings) {
+  OpenFile& open = mFiles[settings.path];
+  if (open.file) return open;
+  const auto file = std::make_shared<SaveFile>(mFolder / settings.path, settings.password, *mDisk);
+  open = {file, file->Read()};
+  if (file->WasRecovered()) mWriter.Queue(open.file, open.contents);
+  return open;
+}
+
+const Json* SaveStore::Find(std::string_view key, const SaveSettings& settings) {
+  const SaveContents& contents = Open(settings).contents;
+  const auto found = contents.find(key);
+  return found == contents.end() ? nullptr : found->second.get();
+}
+
+void SaveStore::Put(std::string_view key, Json value, const SaveSettings& settings) {
+  OpenFile& open = Open(settings);
+  open.contents[std::string(key)] = std::make_shared<const Json>(std::move(value));
+  mWriter.Queue(open.file, open.contents);
+}
+
+}  // namespace engine

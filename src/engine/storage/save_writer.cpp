@@ -1,0 +1,43 @@
+#include "engine/storage/save_writer.h"
+
+#include <utility>
+
+namespace engine {
+
+void SaveWriter::Queue(const std::shared_ptr<const SaveFile>& file, SaveContents contents) {
+  if (!mThread.joinable()) {
+    mThread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  }
+  {
+    const std::scoped_lock lock(mMutex);
+    mFailed.erase(file);
+    mWaiting[file] = std::move(contents);
+  }
+  mChanged.notify_all();
+}
+
+bool SaveWriter::Flush() {
+  std::unique_lock lock(mMutex);
+  mWaiting.merge(mFailed);
+  mChanged.notify_all();
+  mChanged.wait(lock, [this] { return mWaiting.empty() && !mIsWriting; });
+  return mFailed.empty();
+}
+
+void SaveWriter::Work(const std::stop_token& stop) {
+  std::unique_lock lock(mMutex);
+  while (mChanged.wait(lock, stop, [this] { return !mWaiting.empty(); })) {
+    Jobs jobs = std::exchange(mWaiting, {});
+    mIsWriting = true;
+    lock.unlock();
+    std::erase_if(jobs, [](const auto& job) { return job.first->Write(job.second); });
+    lock.lock();
+    mIsWriting = false;
+    // A failed version is worth another try only while there is no newer one.
+    std::erase_if(jobs, [this](const auto& job) { return mWaiting.contains(job.first); });
+    mFailed.merge(jobs);
+    mChanged.notify_all();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/storage/save_file.h"
+
+namespace engine {
+
+// Writes save files on a thread of its own. Of the versions of a file that arrive while the disk is
+// busy, only the last is written.
+class SaveWriter {
+ public:
+  ~SaveWriter() { Flush(); }
+
+  void Queue(const std::shared_ptr<const SaveFile>& file, SaveContents contents);
+  bool Flush();
+
+ private:
+  using Jobs = std::map<std::shared_ptr<const SaveFile>, SaveContents>;
+
+  void Work(const std::stop_token& stop);
+
+  std::mutex mMutex;
+  std::condition_variable_any mChanged;
+  Jobs mWaiting, mFailed;
+  bool mIsWriting = false;
+  std::jthread mThread;  // Started by the first save.
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// What this build of the game says about itself.
+namespace Vostrel::Scripts::GlobalInfo {
+
+inline constexpr std::string_view versionName = "1.6.0";
+inline constexpr int versionNum = 14;
+
+// Selects the production environment of attribution analytics.
+inline constexpr bool production = true;
+
+}  // namespace Vostrel::Scripts::GlobalInfo
