@@ -31,6 +31,9 @@ class BlockGenerator {
   std::vector<ShapeContent> GenNewBlocksInRevive(const BoardCells& board);
   void ResetGenerator() { genCombinList.clear(); }
 
+  // This many points below the best score, classic deals turn to the rows of control type 4.
+  static constexpr int LastStretch(int maxScore) { return maxScore < 2000 ? 300 : 500; }
+
   // The combination that the last classic or adventure deal met; nothing when it had to fall back.
   std::optional<int> LastCombinationId() const { return mLastCombinationId; }
 

@@ -29,7 +29,7 @@ bool InScoreRange(std::span<const int> range, int score) {
 
 int ControlTypeOf(const NormalDealState& player) {
   const int shortfall = player.maxScore - player.score;
-  const int lastStretch = player.maxScore < 2000 ? 300 : 500;
+  const int lastStretch = BlockGenerator::LastStretch(player.maxScore);
   return shortfall >= 1 && shortfall <= lastStretch ? NEAR_RECORD_CONTROL_TYPE : player.controlType;
 }
 
