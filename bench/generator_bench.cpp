@@ -1,0 +1,74 @@
+#include <chrono>
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "bot/survey.h"
+#include "rules/boards.h"
+#include "rules/plain_rules.h"
+
+namespace kelvadra {
+namespace {
+
+constexpr int DEALS = 100'000;
+
+using Microseconds = std::chrono::duration<double, std::micro>;
+
+// A worst case on the wall clock would measure whatever else the machine was doing.
+Microseconds ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void TimeStatusLists(benchmark::State& state, auto convert, auto statusOf) {
+  std::vector<decltype(convert(GridMatrix()))> matrices;
+  for (const BoardCells& board : BoardsFromPlay(2000)) matrices.push_back(convert(Occupied(board)));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(statusOf(matrices[next++ % matrices.size()], shapePower));
+  }
+}
+
+void StatusListPlain(benchmark::State& state) {
+  TimeStatusLists(state, plain::ToMatrix, plain::AllStatus);
+}
+
+void StatusListMasks(benchmark::State& state) {
+  TimeStatusLists(state, [](GridMatrix matrix) { return matrix; }, BlockGenerator::CalAllShapeStatus);
+}
+
+// Players of every type and standing take turns, and every tenth is careful enough to reach the
+// rows for high scores.
+PlayerProfile ProfileOf(int game) {
+  constexpr std::array BEST_SCORES{0, 1200, 3000, 10'000};
+  return {game % 10 == 0 ? Skill::Careful : Skill::Casual, 1 + game % 3,
+          BEST_SCORES[game / 10 % BEST_SCORES.size()]};
+}
+
+void ClassicDeal(benchmark::State& state) {
+  std::vector<double> times;
+  std::optional<ClassicGame> game;
+  int games = 0;
+  for (auto _ : state) {
+    if (!game || !game->PlayTray()) {
+      ++games;
+      game.emplace(CookedTable(), ProfileOf(games), games);
+    }
+    const Microseconds start = ThreadTime();
+    benchmark::DoNotOptimize(game->Deal());
+    const Microseconds time = ThreadTime() - start;
+    state.SetIterationTime(Seconds(time).count());
+    times.push_back(time.count());
+  }
+  state.counters["median_us"] = Percentile(times, 50);
+  state.counters["p99_us"] = Percentile(times, 99);
+  state.counters["worst_us"] = Percentile(times, 100);
+}
+
+BENCHMARK(StatusListPlain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StatusListMasks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClassicDeal)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(DEALS);
+
+}  // namespace
+}  // namespace kelvadra

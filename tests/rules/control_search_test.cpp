@@ -1,0 +1,132 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "rules/boards.h"
+
+namespace kelvadra {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+std::vector<int> Generate(const BoardCells& board, ControlIds ids,
+                          const ShapeWeights& weights = shapePower) {
+  BlockGenerator generator;
+  generator.CopyCurGridMatrix(board, false);
+  return generator.GenNewBlocksWithControlIDs(ids, weights);
+}
+
+// Every shape type that turns up in many deals.
+std::set<int> EverDealt(const BoardCells& board, ControlIds ids, const ShapeWeights& weights) {
+  std::set<int> types;
+  for (int i = 0; i < 100; ++i) {
+    for (const int type : Generate(board, ids, weights)) types.insert(type);
+  }
+  return types;
+}
+
+ShapeWeights Only(std::initializer_list<int> shapeTypes) {
+  ShapeWeights weights{};
+  for (const int type : shapeTypes) weights[type - 1] = 10;
+  return weights;
+}
+
+// Of the large shapes, only diagonals and crosses fit between these cells.
+const BoardCells LATTICE = Board({"#.#.#.#.#", ".#.#.#.#.", "#.#.#.#.#", ".#.#.#.#.", "#.#.#.#.#",
+                                  ".#...#.#.", "#.#.#.#.#", ".#.#.#.#.", "#.#.#.#.#"});
+
+TEST(ControlIds, TriplesOutsideTheRulesAreRefused) {
+  const ControlIds invalid[] = {{102, 304, 102}, {304, 102, 304}, {304, 304, 202}, {303, 303, 301},
+                                {303, 102, 102}, {305, 305, 102}, {202, 102, 102}, {301, 102, 102},
+                                {102, 301, 102}, {102, 102, 303}, {102, 102, 9},   {102, 201, 102},
+                                {0, 102, 102},   {102, -2, 102},  {102, 102, 111}, {102, 209, 102}};
+  for (const ControlIds& ids : invalid) {
+    EXPECT_FALSE(IsValidTriple(ids[0], ids[1], ids[2])) << testing::PrintToString(ids);
+    EXPECT_THAT(Generate(LATTICE, ids), IsEmpty());
+  }
+  EXPECT_TRUE(IsValidTriple(304, 202, 208));
+  EXPECT_TRUE(IsValidTriple(304, 304, 301));
+}
+
+TEST(ControlIds, CombinationStringsAreIntegersBetweenCommas) {
+  EXPECT_EQ(ParseCombinationString("12,7, 3"), (std::vector{12, 7, 3}));
+  for (const char* text : {"", "1,", ",1", "1,,2", "1 2", "x", "1.5", "99999999999"}) {
+    EXPECT_EQ(ParseCombinationString(text), std::nullopt) << text;
+  }
+}
+
+TEST(ControlSearch, OrderingExchangesAndSoDisturbsEqualCounts) {
+  StatusList list;
+  for (int index = 0; const int lines : {1, 1, 2, 1, 3}) {
+    list[index++] = {.CanPutInBoard = true, .CanClear = true, .MaxClearCount = lines, .CanUse = true};
+  }
+  EXPECT_THAT(BlockGenerator().FindControlShapeListSingle(4, list, true), ElementsAre(4, 2, 0, 3, 1));
+}
+
+TEST(ControlSearch, OrderedIdsTakeTheBestClearAndTheOthersAny) {
+  // The square clears both rows, and the domino only one.
+  const BoardCells board = Board({"#######..", "#######..", "", "", "#"});
+  EXPECT_THAT(EverDealt(board, {4, 103, 103}, Only({2, 14, 41})), ElementsAre(14, 41));
+  EXPECT_THAT(EverDealt(board, {104, 103, 103}, Only({2, 14, 41})), ElementsAre(2, 14, 41));
+}
+
+TEST(ControlSearch, APieceThatEmptiesTheBoardComesFirstButNeverThreeTimes) {
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_THAT(Generate(Board({"######..."}), {102, 102, 102}), Contains(7).Times(2));
+  }
+  EXPECT_THAT(Generate({}, {102, 102, 102}, Only({7})), IsEmpty());
+}
+
+TEST(ControlSearch, Id109DealsOneAwkwardShapeAtMost) {
+  for (int i = 0; i < 50; ++i) {
+    EXPECT_THAT(Generate({}, {109, 109, 109}, Only({7, 43, 44})),
+                Contains(testing::AnyOf(43, 44)).Times(1));
+  }
+}
+
+TEST(ControlSearch, ALookAheadAfterAPieceThatFitsNowhereHasNoCandidates) {
+  EXPECT_THAT(Generate(LATTICE, {101, 102, 102}), SizeIs(3));
+  for (const ControlIds& ids : {ControlIds{101, 202, 102}, {102, 101, 202}, {101, 102, 301}}) {
+    EXPECT_THAT(Generate(LATTICE, ids), IsEmpty());
+  }
+  EXPECT_THAT(Generate({}, {1, 2, 3}), IsEmpty());
+}
+
+TEST(ControlSearch, AThirdEqualBestFitGivesWayToAPieceThatOnlyFits) {
+  const BoardCells threeSlots = Board({"..#..#..#", "##.##.##.", "", "", "", "#.#.#.#.#"});
+  EXPECT_THAT(Generate(threeSlots, {304, 304, 304}, Only({2, 14})), UnorderedElementsAre(2, 2, 14));
+}
+
+TEST(ControlSearch, ASecondBestFitGivesWayWhenTheThirdPlaceCannotFollowIt) {
+  // Both holes take the domino, which is also the only shape that clears.
+  const BoardCells twoSlots = Board({"..#..####", "##.##", "", "", "", "#.#######", "#######.."});
+  const ShapeWeights weights = Only({2, 42});
+  EXPECT_THAT(Generate(twoSlots, {304, 304, 104}, weights), UnorderedElementsAre(2, 2, 42));
+}
+
+TEST(ControlSearch, BestFitsNeedAFillOfFifteen) {
+  EXPECT_THAT(Generate(Board({"..#", "##", "", "########", "", "#"}), {304, 102, 102}), IsEmpty());
+  EXPECT_THAT(Generate(Board({"..#", "##", "", "########", "", "##"}), {304, 102, 102}), Contains(2));
+}
+
+TEST(ControlSearch, AFailedPairFailsForTheRestOfItsDealOnly) {
+  const std::vector<BoardCells> boards = BoardsFromPlay(500);
+  const auto board = std::ranges::find_if(boards, [](const BoardCells& each) {
+    return !Generate(each, {303, 303, 102}).empty() && Generate(each, {303, 303, 108}).empty();
+  });
+  ASSERT_NE(board, boards.end());
+
+  BlockGenerator generator;
+  generator.CopyCurGridMatrix(*board, false);
+  ASSERT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 108}, shapePower), IsEmpty());
+  EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 102}, shapePower), IsEmpty());
+  generator.CopyCurGridMatrix(*board, false);
+  EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 102}, shapePower), SizeIs(3));
+}
+
+}  // namespace
+}  // namespace kelvadra
