@@ -35,7 +35,8 @@ void StatusListPlain(benchmark::State& state) {
 }
 
 void StatusListMasks(benchmark::State& state) {
-  TimeStatusLists(state, [](GridMatrix matrix) { return matrix; }, BlockGenerator::CalAllShapeStatus);
+  TimeStatusLists(
+      state, [](GridMatrix matrix) { return matrix; }, BlockGenerator::CalAllShapeStatus);
 }
 
 // Players of every type and standing take turns, and every tenth is careful enough to reach the

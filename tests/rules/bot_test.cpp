@@ -22,9 +22,9 @@ TEST(Bot, KeepsOffBlockedCellsAndKnowsWhenNothingFits) {
 }
 
 TEST(Bot, GoesForTheGemsThatItNeeds) {
-  SimulatedGame game(GameType::Adventure, {Board({"######...", "", "", "", "#R#R##..."}),
-                                           {OfferedPiece{7}},
-                                           {{GridType::RedGem, 3}}});
+  SimulatedGame game(
+      GameType::Adventure,
+      {Board({"######...", "", "", "", "#R#R##..."}), {OfferedPiece{7}}, {{GridType::RedGem, 3}}});
   game.Play(Bot(Skill::Careful, 1).ChooseMove(game.Now()).value());
   EXPECT_EQ(game.Now().targets[0].num, 1);
   EXPECT_EQ(game.Now().board, Board({"######..."}));
@@ -39,7 +39,9 @@ TEST(SimulatedGame, OnlyAClassicGamePaysForAnEmptyBoard) {
 }
 
 TEST(ClassicTables, OneSeedGivesOneGame) {
-  const auto scores = [](int seed) { return SurveyClassicGames(CookedTable(), {}, 2, seed).scores; };
+  const auto scores = [](int seed) {
+    return SurveyClassicGames(CookedTable(), {}, 2, seed).scores;
+  };
   EXPECT_EQ(scores(1), scores(1));
   EXPECT_NE(scores(1), scores(3));
 }

@@ -43,7 +43,8 @@ class Judge {
       // Which end of a gap stays open is left to chance.
       GridMatrix snug;
       for (int attempt = 0; attempt < 12; ++attempt) {
-        const ShapeStatus status = BlockGenerator::Cal304ShapeStatus(Cells(board))[mTypes[place] - 1];
+        const ShapeStatus status =
+            BlockGenerator::Cal304ShapeStatus(Cells(board))[mTypes[place] - 1];
         if (status.CanUse) snug.Set(status.PutPos.y, status.PutPos.x);
       }
       keep([&](const Trial& trial) { return snug.At(trial.position.y, trial.position.x); });
@@ -87,8 +88,10 @@ class Judge {
     if (id % 100 == 1) return KeepsFrom(place + 1, mBoard);
 
     const std::vector<Trial> trials = Recorded(place, id > 200 ? ahead : mBoard);
-    if (place == 2 || mIds[place + 1] <= 200) return !trials.empty() && KeepsFrom(place + 1, mBoard);
-    return std::ranges::any_of(trials, [&](const Trial& each) { return KeepsFrom(place + 1, each.after); });
+    if (place == 2 || mIds[place + 1] <= 200)
+      return !trials.empty() && KeepsFrom(place + 1, mBoard);
+    return std::ranges::any_of(trials,
+                               [&](const Trial& each) { return KeepsFrom(place + 1, each.after); });
   }
 
   bool KeepsPattern() const {
@@ -125,9 +128,9 @@ class Judge {
 
 // Those of the tables, and some more for the control IDs and the places that they leave out.
 std::vector<ControlIds> Triples() {
-  std::vector<ControlIds> triples{{1, 2, 3},     {101, 104, 102}, {5, 6, 7},      {108, 203, 205},
+  std::vector<ControlIds> triples{{1, 2, 3},     {101, 104, 102}, {5, 6, 7},       {108, 203, 205},
                                   {6, 207, 102}, {8, 208, 102},   {106, 106, 206}, {110, 206, 206},
-                                  {303, 303, 4}, {303, 303, 204}, {304, 304, 5},  {107, 110, 204}};
+                                  {303, 303, 4}, {303, 303, 204}, {304, 304, 5},   {107, 110, 204}};
   for (const Tab_Blockcombination& row : CookedTable().GetBlockcombination()) {
     triples.push_back({row.Block1, row.Block2, row.Block3});
   }

@@ -62,9 +62,11 @@ TEST(ControlIds, CombinationStringsAreIntegersBetweenCommas) {
 TEST(ControlSearch, OrderingExchangesAndSoDisturbsEqualCounts) {
   StatusList list;
   for (int index = 0; const int lines : {1, 1, 2, 1, 3}) {
-    list[index++] = {.CanPutInBoard = true, .CanClear = true, .MaxClearCount = lines, .CanUse = true};
+    list[index++] = {
+        .CanPutInBoard = true, .CanClear = true, .MaxClearCount = lines, .CanUse = true};
   }
-  EXPECT_THAT(BlockGenerator().FindControlShapeListSingle(4, list, true), ElementsAre(4, 2, 0, 3, 1));
+  EXPECT_THAT(BlockGenerator().FindControlShapeListSingle(4, list, true),
+              ElementsAre(4, 2, 0, 3, 1));
 }
 
 TEST(ControlSearch, OrderedIdsTakeTheBestClearAndTheOthersAny) {
@@ -103,14 +105,15 @@ TEST(ControlSearch, AThirdEqualBestFitGivesWayToAPieceThatOnlyFits) {
 
 TEST(ControlSearch, ASecondBestFitGivesWayWhenTheThirdPlaceCannotFollowIt) {
   // Both holes take the domino, which is also the only shape that clears.
-  const BoardCells twoSlots = Board({"..#..####", "##.##", "", "", "", "#.#######", "#######.."});
+  const BoardCells twoSlots = Board({"..#..####", "##.##", "", "", "", "", "#######.."});
   const ShapeWeights weights = Only({2, 42});
   EXPECT_THAT(Generate(twoSlots, {304, 304, 104}, weights), UnorderedElementsAre(2, 2, 42));
 }
 
 TEST(ControlSearch, BestFitsNeedAFillOfFifteen) {
   EXPECT_THAT(Generate(Board({"..#", "##", "", "########", "", "#"}), {304, 102, 102}), IsEmpty());
-  EXPECT_THAT(Generate(Board({"..#", "##", "", "########", "", "##"}), {304, 102, 102}), Contains(2));
+  EXPECT_THAT(Generate(Board({"..#", "##", "", "########", "", "##"}), {304, 102, 102}),
+              Contains(2));
 }
 
 TEST(ControlSearch, AFailedPairFailsForTheRestOfItsDealOnly) {

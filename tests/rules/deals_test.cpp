@@ -31,7 +31,8 @@ class Deals : public testing::Test {
   void AddRow(int controlType, std::vector<std::string> run, std::vector<int> best = {0, -1},
               std::vector<int> score = {0, -1}, std::vector<int> fill = {0, 101}) {
     const int id = std::ssize(mTable.GetBlockgenarrayconfig());
-    mTable.BlockgenarrayconfigById.Set({id, best, controlType, score, fill, {}, {}, run, {0, 0, 1}});
+    mTable.BlockgenarrayconfigById.Set(
+        {id, best, controlType, score, fill, {}, {}, run, {0, 0, 1}});
   }
 
   void AddLevel(int targetType, std::vector<int> fillings, std::vector<int> limits) {
@@ -121,7 +122,8 @@ TEST_F(Deals, UnmetCombinationsFallBackToSimplePieces) {
 TEST_F(Deals, AdventureRowsFollowTheProgressAndTheType) {
   AddLevel(1, {5, 6, 7}, {30, 60});
   for (const int filling : {5, 6, 7}) {
-    mTable.EventgenconfigById.Set({filling, filling, 101, {0, 101}, {}, {}, {}, {filling}, {0, 0, 0, 1}});
+    mTable.EventgenconfigById.Set(
+        {filling, filling, 101, {0, 101}, {}, {}, {}, {filling}, {0, 0, 0, 1}});
   }
   const std::array<int, 3> cases[] = {{30, 101, 5}, {31, 101, 6}, {61, 101, 7}, {30, 102, 3}};
   for (const auto& [progress, type, expected] : cases) {

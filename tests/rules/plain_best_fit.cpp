@@ -96,7 +96,8 @@ struct Band {
     const std::array<bool, 9> blocked = BlockedCrossLines(matrix);
     for (int i = 0; i < 9; ++i) {
       for (int j = 0; j < 9; ++j) {
-        if (i < start || i >= start + thickness || blocked[j]) matrix[rows ? i : j][rows ? j : i] = 1;
+        if (i < start || i >= start + thickness || blocked[j])
+          matrix[rows ? i : j][rows ? j : i] = 1;
       }
     }
     return matrix;

@@ -15,7 +15,8 @@ bool IsFull(const Matrix& matrix, int left, int top, int width, int height) {
   return true;
 }
 
-Trial Try(Matrix matrix, const CatalogueShape& shape, Vec2i position, std::span<const Vec2i> cells) {
+Trial Try(Matrix matrix, const CatalogueShape& shape, Vec2i position,
+          std::span<const Vec2i> cells) {
   for (const Vec2i cell : cells) matrix[position.y + cell.y][position.x + cell.x] = 1;
   Trial trial{position, {.CanPutInBoard = true}, matrix};
   const auto clearIfFull = [&](int left, int top, int width, int height) {
@@ -88,8 +89,9 @@ StatusList AllStatus(const Matrix& matrix, const ShapeWeights& weights) {
     const bool empties = best.front().result.CanClearBoard;
     const Trial& chosen = best[empties ? 0 : CommonUtils::GetRandom(0, std::ssize(best))];
     const int lines = chosen.result.ClearRowColumnsCount;
-    list[shape.index].SetShapeStatusData(true, lines > 0, lines, empties, chosen.result.CanClearSelf,
-                                         chosen.position, empties ? 1 : fitting, true);
+    list[shape.index].SetShapeStatusData(true, lines > 0, lines, empties,
+                                         chosen.result.CanClearSelf, chosen.position,
+                                         empties ? 1 : fitting, true);
   }
   return list;
 }

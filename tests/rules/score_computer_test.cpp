@@ -10,7 +10,8 @@ using testing::ElementsAre;
 std::vector<int> ClearPoints(GameType mode, std::initializer_list<int> linesPerMove) {
   ScoreComputer computer;
   std::vector<int> points;
-  for (const int lines : linesPerMove) points.push_back(computer.ComputeScore(4, lines, mode).clear);
+  for (const int lines : linesPerMove)
+    points.push_back(computer.ComputeScore(4, lines, mode).clear);
   return points;
 }
 
@@ -34,7 +35,8 @@ TEST(ScoreComputer, TheListenerSeesTheStreakAfterEveryPlacement) {
   for (const int lines : {1, 1, 0, 1, 0}) computer.ComputeScore(1, lines, GameType::Normal);
   computer.Reset();
   computer.ComputeScore(1, 0, GameType::Normal);
-  EXPECT_EQ(seen, (decltype(seen){{0, false}, {1, false}, {1, false}, {2, false}, {2, true}, {-1, false}}));
+  EXPECT_EQ(seen, (decltype(seen){
+                      {0, false}, {1, false}, {1, false}, {2, false}, {2, true}, {-1, false}}));
 }
 
 }  // namespace

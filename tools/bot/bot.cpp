@@ -87,7 +87,8 @@ class Planner {
 
     const GridMatrix cells = shape.At(position);
     const Clearance cleared = mSeesClears ? LinesCompletedBy(plan.occupied, cells) : Clearance{};
-    plan.earned += LINE_WORTH * cleared.count + GEM_WORTH * (plan.wantedGems & cleared.cells).Count();
+    plan.earned +=
+        LINE_WORTH * cleared.count + GEM_WORTH * (plan.wantedGems & cleared.cells).Count();
     plan.occupied = (plan.occupied | cells) - cleared.cells;
     plan.wantedGems -= cleared.cells;
     plan.worth = plan.earned - Untidiness(plan.occupied | mBlocked);
