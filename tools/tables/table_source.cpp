@@ -16,7 +16,9 @@ bool Parse(const std::string& cell, int& value) {
 
 bool Parse(const std::string& cell, std::string& value) {
   value = cell;
-  for (std::size_t at = 0; (at = value.find("\\n", at)) != value.npos;) value.replace(at, 2, "\n");
+  for (std::size_t at = 0; (at = value.find("\\n", at)) != value.npos;) {
+    value.erase(at, 1)[at] = '\n';
+  }
   return true;
 }
 
