@@ -72,8 +72,8 @@ TEST(ControlSearch, OrderingExchangesAndSoDisturbsEqualCounts) {
 TEST(ControlSearch, OrderedIdsTakeTheBestClearAndTheOthersAny) {
   // The square clears both rows, and the domino only one.
   const BoardCells board = Board({"#######..", "#######..", "", "", "#"});
-  EXPECT_THAT(EverDealt(board, {4, 103, 103}, Only({2, 14, 41})), ElementsAre(14, 41));
-  EXPECT_THAT(EverDealt(board, {104, 103, 103}, Only({2, 14, 41})), ElementsAre(2, 14, 41));
+  EXPECT_THAT(EverDealt(board, {4, 103, 103}, Only({2, 14, 42})), ElementsAre(14, 42));
+  EXPECT_THAT(EverDealt(board, {104, 103, 103}, Only({2, 14, 42})), ElementsAre(2, 14, 42));
 }
 
 TEST(ControlSearch, APieceThatEmptiesTheBoardComesFirstButNeverThreeTimes) {
