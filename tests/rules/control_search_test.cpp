@@ -83,6 +83,14 @@ TEST(ControlSearch, APieceThatEmptiesTheBoardComesFirstButNeverThreeTimes) {
   EXPECT_THAT(Generate({}, {102, 102, 102}, Only({7})), IsEmpty());
 }
 
+TEST(ControlSearch, Id206LooksForAnEmptyBoardAtTheThirdPlaceOnlyAndWithoutTheFirstPick) {
+  // Once the bar has cleared the short row, either block clears the others: the square exactly.
+  const BoardCells board = Board({"", "", "#######..", "#######..", "", "", "", "####"});
+  const ShapeWeights weights = Only({14, 41, 42, 44});
+  EXPECT_THAT(EverDealt(board, {105, 206, 103}, weights), ElementsAre(14, 41, 42, 44));
+  EXPECT_THAT(EverDealt(board, {103, 105, 206}, weights), ElementsAre(14, 41, 42));
+}
+
 TEST(ControlSearch, Id109DealsOneAwkwardShapeAtMost) {
   for (int i = 0; i < 50; ++i) {
     EXPECT_THAT(Generate({}, {109, 109, 109}, Only({7, 43, 44})),
