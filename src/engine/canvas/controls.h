@@ -19,6 +19,8 @@ class Button : public PointerTrigger {
   void OnDisable() override;
 
  private:
+  void ScaleFace(float scale, Seconds duration, Ease ease);
+
   Tween mFeedback;
 };
 

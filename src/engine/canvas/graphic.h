@@ -39,6 +39,9 @@ class Graphic : public Component {
 class MeshEffect : public Component {
  public:
   virtual void ModifyMesh(Mesh& mesh, const Rect& rect) = 0;
+
+ protected:
+  void OnPaint(Painter& painter) override;
 };
 
 }  // namespace engine

@@ -58,7 +58,12 @@ class Input : public EnginePart<Input> {
   Subject<std::string> typedText;
 
   // The engine's side.
-  void BeginFrame() { mReleasedKeys = 0; }
+  void BeginFrame();
+
+  // Whatever follows the pointer in OnUpdate must see the end of a quick drag before the release.
+  // For such a release this only moves the pointer, and asks for the event again in the next frame.
+  bool HoldsBack(const PointerEvent& event);
+
   void Take(const PointerEvent& event);
   void Take(const WheelEvent& event);
   void Take(const KeyEvent& event);
@@ -67,12 +72,13 @@ class Input : public EnginePart<Input> {
 
  private:
   void Press();
-  void Move();
+  void MoveTo(Vec2 position);
   void Release(bool isCancelled);
 
   Vec2 mPosition{}, mPressPosition{};
   bool mIsDown = false;
   bool mIsDragging = false;
+  bool mHasMovedThisFrame = false;
   unsigned mReleasedKeys = 0;
   Handle<PointerTrigger> mPressed;
   Handle<DragHandler> mDragged;

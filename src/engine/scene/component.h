@@ -66,6 +66,8 @@ class Component : public Object {
   bool mIsEnabled = true;
   bool mIsRunning = false;
   bool mIsStarted = false;
+  bool mWantsUpdate = false;
+  bool mWantsAnimate = false;
 };
 
 }  // namespace engine

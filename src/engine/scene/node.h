@@ -86,7 +86,7 @@ class Node final : public Object {
     return found ? *found : Add<T>();
   }
 
-  // Every T of this node and those below it, parents first.
+  // Every T of this node, hidden or not, and of those below it, parents first.
   template <class T>
   std::vector<T*> GetAllInChildren(Hidden hidden = Hidden::Skip) const {
     std::vector<T*> all;
@@ -129,8 +129,8 @@ class Node final : public Object {
   void SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
 
   // The pivot in the parent's space.
-  Vec2 LocalPosition() const { return LocalPositionIn(ParentRect()); }
-  void SetLocalPosition(Vec2 local) { position += local - LocalPosition(); }
+  Vec2 LocalPosition() const { return position + AnchorPointIn(ParentRect()); }
+  void SetLocalPosition(Vec2 local) { position = local - AnchorPointIn(ParentRect()); }
 
   Affine ToWorld() const;
   Vec2 WorldPosition() const { return ToWorld().origin; }
@@ -148,7 +148,7 @@ class Node final : public Object {
 
   Rect ParentRect() const { return mParent ? mParent->LocalRect() : Rect{}; }
   Vec2 SizeIn(const Rect& parentRect) const;
-  Vec2 LocalPositionIn(const Rect& parentRect) const;
+  Vec2 AnchorPointIn(const Rect& parentRect) const;
   float WorldRotation() const;
 
   Component& Attach(std::unique_ptr<Component> component);
@@ -157,6 +157,7 @@ class Node final : public Object {
   std::vector<Node*>& Siblings() const;
   void Link(Node* parent);
   void SyncRunning();
+  void MarkTreeDying();
   void MarkTreeDestroyed();
 
   Node* mParent = nullptr;

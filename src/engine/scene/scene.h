@@ -31,7 +31,7 @@ class Scene : public EnginePart<Scene> {
   template <class T>
   T* Find() const {
     for (const Node* root : mRoots) {
-      if (T* found = root->GetInChildren<T>()) return found;
+      if (T* found = root->IsActive() ? root->GetInChildren<T>() : nullptr) return found;
     }
     return nullptr;
   }
@@ -51,12 +51,12 @@ class Scene : public EnginePart<Scene> {
 
   Node& Adopt(std::string name, Node* parent);
   void Created(Component& component);
-  std::vector<Handle<Component>> AllComponents() const;
+  std::vector<Component*> AllComponents() const;
 
   std::vector<std::unique_ptr<Node>> mNodes;
   std::vector<Node*> mRoots;
   std::vector<Handle<Component>> mToStart, mToUpdate, mToAnimate;
-  std::vector<Handle<Component>>* mUnderConstruction = nullptr;
+  std::vector<Component*>* mUnderConstruction = nullptr;
   bool mHasDestroyed = false;
 };
 

@@ -54,9 +54,14 @@ class Tween {
   friend class Sequence;
 
   std::shared_ptr<Timeline> mTimeline;
+
+ private:
+  template <class Field, class Value>
+  Tween With(Field Timeline::*field, Value&& value) const;
 };
 
-// Steps, one after the other. A tween that is added belongs to the sequence from then on.
+// Steps, one after the other. A tween that is added belongs to the sequence from then on. A
+// sequence starts when it is made, so a field that only remembers one is a Tween.
 class Sequence : public Tween {
  public:
   Sequence();

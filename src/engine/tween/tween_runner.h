@@ -14,6 +14,8 @@ class Timeline;
 // Advances the tweens that are in no sequence.
 class TweenRunner : public EnginePart<TweenRunner> {
  public:
+  ~TweenRunner();
+
   // A reservation, not a limit.
   void SetCapacity(int tweens, int sequences) { mRunning.reserve(tweens + sequences); }
 
