@@ -4,18 +4,21 @@
 #include <array>
 #include <utility>
 
+#include "engine/assets/asset_store.h"
 #include "engine/canvas/painter.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/reactive/scheduler.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_store.h"
 #include "engine/tween/tween_runner.h"
 
 namespace engine {
 
 struct Engine::Parts {
-  explicit Parts(Host& host) : app(host) {}
+  explicit Parts(Host& host)
+      : app(host), assets(host.Facts().assetFolder), saves(host.Facts().dataFolder) {}
 
   void Take(const auto& event) { input.Take(event); }
   void Take(LifeEvent event);
@@ -23,6 +26,8 @@ struct Engine::Parts {
 
   Application app;
   Scheduler scheduler;
+  AssetStore assets;
+  SaveStore saves;
   TweenRunner tweens;
   Input input;
   Painter painter;
@@ -144,6 +149,7 @@ void Engine::FinishQuit() {
   mParts->input.CancelPress();
   mParts->app.quits.Emit();
   mParts->scene.NotifyQuit();
+  mParts->saves.Flush();
 }
 
 }  // namespace engine

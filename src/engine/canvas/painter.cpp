@@ -110,8 +110,10 @@ void Painter::Draw(const Item& item, const Rect& screen, float pixelScale) {
   const State& state = item.state;
   const float scale = ScaleOf(state.toScreen);
   if (item.graphic->color.a * state.opacity <= 0 || scale == 0) return;
-  // Text and particles reach beyond their rectangle, so only what is far away is passed over unseen.
-  if (!screen.Grown(screen.Size()).Overlaps(state.toScreen.Bounds(state.rect).Grown({1, 1}))) return;
+  // Text and particles reach beyond their rectangle, so only what is far away is passed over
+  // unseen.
+  if (!screen.Grown(screen.Size()).Overlaps(state.toScreen.Bounds(state.rect).Grown({1, 1})))
+    return;
 
   mMesh.Clear();
   item.graphic->BuildMesh(mMesh, {state.rect, scale * pixelScale, item.canvasScale * pixelScale});

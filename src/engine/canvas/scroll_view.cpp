@@ -20,8 +20,7 @@ constexpr float UNITS_PER_NOTCH = 220;
 constexpr float SPEED_TRACKING = 20;
 
 Vec2 InViewport(Node& viewport, Vec2 screen) {
-  return viewport.GetInParents<CanvasScaler>()->camera->ScreenToLocal(screen,
-                                                                      viewport);
+  return viewport.GetInParents<CanvasScaler>()->camera->ScreenToLocal(screen, viewport);
 }
 
 }  // namespace

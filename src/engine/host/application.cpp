@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_store.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ void Application::SetPaused(PauseReason reason, bool paused) {
   RequestFrame();
   pauses.Emit(paused);
   Scene::Current().NotifyPause(paused);
+  if (paused) Saves().Flush();
 }
 
 void Application::Quit(int exitCode) {

@@ -34,8 +34,8 @@ class Batcher {
   std::size_t mCount = 0;
 
   std::vector<DrawVertex> mCorners;
-  std::shared_ptr<const Texture> mWhite = std::make_shared<Texture>(
-      Bitmap({1, 1}, {255, 255, 255, 255}), Sampling{.mipmaps = false});
+  std::shared_ptr<const Texture> mWhite =
+      std::make_shared<Texture>(Bitmap({1, 1}, {255, 255, 255, 255}), Sampling{.mipmaps = false});
 };
 
 }  // namespace engine
