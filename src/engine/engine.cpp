@@ -12,6 +12,7 @@
 #include "engine/reactive/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/tween/tween_runner.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct Engine::Parts {
   SaveStore saves;
   TweenRunner tweens;
   Input input;
+  GlyphAtlas glyphs;
   Painter painter;
   Scene scene;
 

@@ -27,6 +27,7 @@ using Jobs = std::vector<Job>;
 // The steps, each of which adds the jobs for one kind of content. main.cpp lists them.
 void AddPictureJobs(const std::filesystem::path& content, Jobs& jobs);
 void AddAtlasJobs(const std::filesystem::path& content, Jobs& jobs);
+void AddFontJobs(const std::filesystem::path& content, Jobs& jobs);
 void AddCopyJobs(const std::filesystem::path& content, Jobs& jobs);
 
 // Ships a file as it is.

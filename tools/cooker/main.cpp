@@ -11,6 +11,7 @@ namespace {
 constexpr std::array STEPS{
     kelvadra::AddAtlasJobs,
     kelvadra::AddPictureJobs,
+    kelvadra::AddFontJobs,
     kelvadra::AddCopyJobs,
 };
 

@@ -6,6 +6,7 @@
 #include "engine/assets/sprite_atlas.h"
 #include "engine/assets/text_asset.h"
 #include "engine/render/png.h"
+#include "engine/text/font_loaders.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,8 @@ void AssetStore::AddEngineLoaders() {
   AddLoader(".bytes", LoadText);
   AddLoader(".json", LoadText);
   AddLoader(".txt", LoadText);
+  AddLoader(".asset", LoadFont);
+  AddLoader(".mat", LoadFontMaterial);
   AddLoader(".png", LoadPicture);
   AddLoader(".spriteatlas", LoadAtlas);
 }

@@ -59,6 +59,9 @@ class RectClip : public Component {
   void OnPaint(Painter& painter) override;
 };
 
+// Lies in front of every other sorting layer, without being listed.
+inline constexpr std::string_view OVERLAY_LAYER = "Overlay";
+
 // The names of the sorting layers, back to front. "Default" and unknown names lie behind them all.
 void SetSortingLayers(std::vector<std::string> names);
 

@@ -49,7 +49,8 @@ void Painter::Add(Graphic& graphic) {
 
 void Painter::Sort(const Canvas& canvas) {
   const auto found = std::ranges::find(sortingLayers, canvas.sortingLayer);
-  const auto layer = found == sortingLayers.end() ? -1 : found - sortingLayers.begin();
+  auto layer = found == sortingLayers.end() ? -1 : found - sortingLayers.begin();
+  if (canvas.sortingLayer == OVERLAY_LAYER) layer = std::ssize(sortingLayers);
   mNodeKey = {static_cast<int>(layer), canvas.sortingOrder, -canvas.GetNode().z, ++mCanvasCount};
 }
 

@@ -41,7 +41,7 @@ class Console : public GuiComponent {
   Handle<Node> mInputBar;
   bool mIsHistoryShown = false;
   std::deque<std::string> mHistory;
-  std::string mTyped;
+  std::string mTyped, mBarText;
   std::vector<std::string> mSubmitted;
   int mRecalled = 0;
 };

@@ -49,6 +49,7 @@ class GuiComponent : public Component {
   class Widget;
 
   Widget& Declare(const GuiRect& rect, std::string_view text, const GuiStyle& style);
+  void HideUndeclared();
 
   Handle<Node> mCanvas;
   std::vector<Widget*> mWidgets;

@@ -23,7 +23,8 @@ class Label : public Graphic {
   TextStyle style;
 
   // Gives the node the width of the text, so that a layout group can place it. Beyond `maxWidth`,
-  // if that is set, the text wraps or shrinks as its style says.
+  // if that is set, the text wraps or shrinks as its style says. It takes effect at creation and
+  // whenever the text or the font is set.
   bool fitsWidth = false;
   float maxWidth = 0;
 

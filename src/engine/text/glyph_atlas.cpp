@@ -1,0 +1,50 @@
+#include "engine/text/glyph_atlas.h"
+
+#include "engine/text/font.h"
+
+namespace engine {
+namespace {
+
+// The largest texture that every OpenGL ES 2 device of note takes.
+constexpr int PAGE_SIZE = 2048;
+
+}  // namespace
+
+const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, const GlyphShape& shape) {
+  const std::pair key{font.Serial(), shape};
+  if (const auto found = mEntries.find(key); found != mEntries.end()) return &found->second;
+
+  GlyphPicture picture = Rasterise(font, shape);
+  if (picture.bounds.IsEmpty()) return &mEntries[key];
+  const std::optional<Vec2i> corner = Allocate(picture.bitmap.size);
+  if (!corner) return nullptr;
+
+  const Vec2 topLeft = Vec2(*corner) / Vec2(PAGE_SIZE);
+  const Vec2 bottomRight = Vec2(*corner + picture.bitmap.size) / Vec2(PAGE_SIZE);
+  mPage->Write({*corner, std::move(picture.bitmap)});
+  return &(
+      mEntries[key] = {picture.bounds, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}});
+}
+
+void GlyphAtlas::TurnPage() {
+  mPage = std::make_shared<Texture>(Vec2i(PAGE_SIZE), nullptr, Sampling{.mipmaps = false});
+  mShelves.clear();
+  mEntries.clear();
+}
+
+// Pictures of about one height stand side by side on a shelf.
+std::optional<Vec2i> GlyphAtlas::Allocate(Vec2i size) {
+  auto shelf = std::ranges::find_if(mShelves, [size](const Shelf& candidate) {
+    return size.y <= candidate.height && 3 * size.y >= 2 * candidate.height &&
+           candidate.used + size.x <= PAGE_SIZE;
+  });
+  if (shelf == mShelves.end()) {
+    const int top = mShelves.empty() ? 0 : mShelves.back().top + mShelves.back().height;
+    const int height = size.y + size.y / 8;
+    if (top + height > PAGE_SIZE || size.x > PAGE_SIZE) return std::nullopt;
+    shelf = mShelves.insert(shelf, {top, height});
+  }
+  return Vec2i{std::exchange(shelf->used, shelf->used + size.x), shelf->top};
+}
+
+}  // namespace engine

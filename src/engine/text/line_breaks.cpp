@@ -1,0 +1,41 @@
+#include "engine/text/line_breaks.h"
+
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr std::u32string_view NEVER_FIRST =
+    U"!%),.:;?]}»’”…‥、。，．・：；！？％）］｝」』】〕〉》〜～ー々ゝゞヽヾ"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view NEVER_LAST = U"([{«‘“（［｛「『【〔〈《";
+
+bool IsAmong(std::u32string_view set, char32_t character) {
+  return set.find(character) != set.npos;
+}
+
+// Japanese punctuation and kana, the ideographs, and the full-width forms.
+bool IsJapanese(char32_t character) {
+  return (character >= 0x3000 && character <= 0x30FF) ||
+         (character >= 0x3400 && character <= 0x9FFF) ||
+         (character >= 0xFF00 && character <= 0xFF9F);
+}
+
+bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
+
+}  // namespace
+
+bool IsBreakingSpace(char32_t character) { return IsAmong(U" \t\r\u200B\u3000", character); }
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+  if (IsBreakingSpace(after) || IsAmong(NEVER_FIRST, after) || IsAmong(NEVER_LAST, before)) {
+    return false;
+  }
+  if (IsBreakingSpace(before)) return true;
+  if (before == '-') return !IsDigit(after);
+
+  // A number stays with the word that it counts.
+  return IsJapanese(before) || (IsJapanese(after) && !IsDigit(before));
+}
+
+}  // namespace engine
