@@ -49,5 +49,8 @@ class GameObjectPool {
 // that the game goes on without that look.
 Node& InstantiateOrEmpty(std::string_view assetPath);
 
+// Takes out the first node that has not been destroyed while it waited. Null when there is none.
+Node* Dequeue(std::deque<Handle<Node>>& queue);
+
 }  // namespace Pool
 }  // namespace Orvantel
