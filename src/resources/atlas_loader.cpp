@@ -9,7 +9,8 @@
 namespace Vostrel::Scripts {
 
 void AtlasLoader::OnEnable() {
-  mRequests = Assets().atlasRequests.Subscribe(this, std::bind_front(&AtlasLoader::RequestAtlas, this));
+  mRequests =
+      Assets().atlasRequests.Subscribe(this, std::bind_front(&AtlasLoader::RequestAtlas, this));
 }
 
 void AtlasLoader::RequestAtlas(const std::string& name, const AtlasReceiver& callback) {

@@ -74,9 +74,10 @@ void PoolManager::LoadAsyncWhenGameLaunch(Action onComplete) {
   for (const PoolItem& item : poolItems) paths.push_back(item.assetPath);
   BatchAssetLoader()
       .LoadAsync(paths)
-      .SetAssetLoadComplete([self = Handle<PoolManager>(this)](const auto& path, const auto& asset) {
-        if (self) self->Fill(path, asset.get());
-      })
+      .SetAssetLoadComplete(
+          [self = Handle<PoolManager>(this)](const auto& path, const auto& asset) {
+            if (self) self->Fill(path, asset.get());
+          })
       .SetOnComplete(std::move(onComplete));
 }
 

@@ -23,7 +23,8 @@ bool StaysInFolder(const std::string& name) {
 std::string Escaped(std::string_view path) {
   std::string escaped;
   for (const unsigned char c : path) {
-    const bool isPlain = (c < 128 && std::isalnum(c)) || c == '/' || c == '.' || c == '_' || c == '-';
+    const bool isPlain =
+        (c < 128 && std::isalnum(c)) || c == '/' || c == '.' || c == '_' || c == '-';
     escaped += isPlain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
   }
   return escaped;
@@ -88,5 +89,6 @@ void AssetBundleVersionManager::DownLoad() {
 }
 
 void AssetBundleVersionManager::RetryDownloadWhenFailed() {
-  if (DownloadFileManager* downloads = DownloadFileManager::Instance()) downloads->RetryWhenFailed();
+  if (DownloadFileManager* downloads = DownloadFileManager::Instance())
+    downloads->RetryWhenFailed();
 }

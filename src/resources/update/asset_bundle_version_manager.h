@@ -46,7 +46,8 @@ class AssetBundleVersionManager {
   void RetryDownloadWhenFailed();
 
   // The server's list is neither fetched nor kept.
-  void DownloadOtaVersionList(const engine::Action& /*onSuccess*/, const engine::Action& /*onFail*/) {}
+  void DownloadOtaVersionList(const engine::Action& /*onSuccess*/,
+                              const engine::Action& /*onFail*/) {}
   void SaveVersions(std::string_view /*listText*/) {}
 
   // The bundle server's base address, which whoever starts the update takes from the configuration.
