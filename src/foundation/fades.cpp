@@ -1,0 +1,57 @@
+#include "foundation/fades.h"
+
+#include "engine/text/label.h"
+#include "engine/tween/motions.h"
+
+namespace Orvantel {
+namespace {
+
+bool IsImage(const Graphic* graphic) { return dynamic_cast<const Image*>(graphic); }
+
+std::vector<Graphic*> LabelsAndImages(const Node& root) {
+  std::vector<Graphic*> graphics = root.GetAllInChildren<Graphic>();
+  std::erase_if(graphics, [](const Graphic* graphic) {
+    return !IsImage(graphic) && !dynamic_cast<const Label*>(graphic);
+  });
+  return graphics;
+}
+
+Sequence FadeTogether(Node& root, float alpha, Seconds duration, const auto& ease,
+                      Action onComplete) {
+  const Sequence fades(root);
+  for (Graphic* graphic : FadingChildren(root)) {
+    fades.Join(FadeTo(graphic, alpha, duration).Ease(ease));
+  }
+  fades.OnComplete(std::move(onComplete));
+  return fades;
+}
+
+}  // namespace
+
+std::vector<Graphic*> OrvantelAPIExtension::FadingChildren(NodeRef root) {
+  std::vector<Graphic*> graphics = LabelsAndImages(*root);
+  std::erase_if(graphics, [](const Graphic* graphic) {
+    return IsImage(graphic) && graphic->GetNode().tag == IGNORE_FADE_ANIM;
+  });
+  return graphics;
+}
+
+void OrvantelAPIExtension::TransparentChildren(NodeRef root) {
+  for (Graphic* graphic : FadingChildren(root)) graphic->color.a = 0;
+}
+
+void OrvantelAPIExtension::OpaqueChildren(NodeRef root) {
+  for (Graphic* graphic : LabelsAndImages(*root)) graphic->color.a = 1;
+}
+
+Sequence OrvantelAPIExtension::FadeToChildren(NodeRef root, float alpha,
+                                              const AnimationParam& param, Action onComplete) {
+  return FadeTogether(*root, alpha, param.Duration, param.AnimationCurve, std::move(onComplete));
+}
+
+void OrvantelAPIExtension::FadeToChildren(NodeRef root, float alpha, Seconds interval, Ease ease,
+                                          Action onComplete) {
+  FadeTogether(*root, alpha, interval, ease, std::move(onComplete));
+}
+
+}  // namespace Orvantel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/basics.h"
+#include "foundation/namespaces.h"
+
+namespace Orvantel::UI {
+
+// What the window manager asks of the window that shows a floating message.
+class FloatMessage {
+ public:
+  virtual ~FloatMessage() = default;
+
+  virtual void Init(std::string_view message) = 0;
+
+  // Calls back once the next message may start.
+  virtual void Show(Action callback) = 0;
+};
+
+}  // namespace Orvantel::UI
