@@ -14,12 +14,13 @@ using Factory = std::function<std::shared_ptr<Mediator>(UIWindowBase&)>;
 
 void Add(std::type_index windowClass, Factory factory);
 
-// For a class that derives from WindowMediator.
+// For a class that derives from WindowMediator and has a NAME.
 template <class M>
 void Add() {
   using Window = typename M::Window;
-  Add(typeid(Window),
-      [](UIWindowBase& window) { return std::make_shared<M>(static_cast<Window&>(window)); });
+  Add(typeid(Window), [](UIWindowBase& window) {
+    return std::make_shared<M>(M::NAME, static_cast<Window&>(window));
+  });
 }
 
 // Null when the window's class has no mediator.

@@ -22,6 +22,10 @@ class UIAnimationHelper final : public Singleton<UIAnimationHelper> {
                              std::string_view prefix = {});
 
  private:
+  friend Singleton;
+
+  UIAnimationHelper() = default;
+
   Tween Roll(Label& label, double from, double to, Seconds duration, std::string_view prefix);
 
   std::map<const Label*, Tween> mSeqDict;

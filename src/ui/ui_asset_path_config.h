@@ -39,6 +39,11 @@ class ScriptableObjectManager final : public Singleton<ScriptableObjectManager> 
   // Null when it is missing.
   std::shared_ptr<UIAssetPathConfig> GetUIPathConfig() const;
   void AddUIPathConfig(std::string className, std::string path) const;
+
+ private:
+  friend Singleton;
+
+  ScriptableObjectManager() = default;
 };
 
 }  // namespace Orvantel::UI

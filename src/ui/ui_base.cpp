@@ -8,7 +8,7 @@ namespace Orvantel::UI {
 namespace {
 
 Vec2 RootScale(std::string_view cameraKey) {
-  return UIManager::Instance().GetUILayerManager().GetUICameraDataByKey(cameraKey).root->scale;
+  return UIManager::Instance()->GetUILayerManager().GetUICameraDataByKey(cameraKey).root->scale;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace Orvantel::UI {
 
 void UILayerManager::SetLayer(UIWindowBase& window, std::string_view cameraKey) const {
-  const UICameraData& entry = GetUICameraDataByKey(cameraKey.empty() ? window.cameraKey : cameraKey);
+  const UICameraData& entry =
+      GetUICameraDataByKey(cameraKey.empty() ? window.cameraKey : cameraKey);
   const Layer& layer = LAYERS[static_cast<int>(window.uiType)];
   Canvas& canvas = window.GetCanvas();
   canvas.overrideSorting = true;
@@ -26,7 +27,7 @@ void UILayerManager::SetLayer(UIWindowBase& window, std::string_view cameraKey) 
   node.Stretch();
   node.z = window.posZ;
   node.SetAsLastSibling();
-  canvas.sortingOrder = UIManager::Instance().GetExistMaxOrder() + 1;
+  canvas.sortingOrder = UIManager::Instance()->GetExistMaxOrder() + 1;
 }
 
 void UILayerManager::RestoreLayer(UIWindowBase& window) const {

@@ -84,7 +84,7 @@ void UIManager::PushMessage(std::string message) {
 
 void UIManager::ShowMessage() {
   if (mFloatMessageQueue.empty()) return;
-  auto& tips = PoolManager::Instance().Take<FloatMessage>(Res::PREFAB_COMMON_FLOAT_TIPS);
+  auto& tips = PoolManager::Instance()->Take<FloatMessage>(Res::PREFAB_COMMON_FLOAT_TIPS);
   mUILayerManager->SetLayer(dynamic_cast<UIWindowBase&>(tips));
   tips.Init(mFloatMessageQueue.front());
   tips.Show([this] {

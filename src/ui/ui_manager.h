@@ -26,7 +26,7 @@ class UIManager final : public MonoSingleton<UIManager> {
   // With the window's name, for the analytics.
   Subject<std::string> windowOpens, windowCloses;
 
-  void Init();
+  void Init() override;
 
   // Null when the window has no template. An open window goes through its opening again, and a
   // closing one finishes its close first.

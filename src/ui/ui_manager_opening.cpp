@@ -46,7 +46,7 @@ Handle<UIWindowBase> UIManager::OpenUIWindow(std::string_view name, bool isPlayA
 
 UIWindowBase* UIManager::CreateUIWindow(std::string_view name) {
   const std::optional<std::string> path = UIHelper::GetAssetPathByUIName(name);
-  const Node* root = path ? PoolManager::Instance().TakeUIWindow(*path) : nullptr;
+  const Node* root = path ? PoolManager::Instance()->TakeUIWindow(*path) : nullptr;
   UIWindowBase* window = root ? root->Get<UIWindowBase>() : nullptr;
   if (!window) {
     WriteLog(LogLevel::Error, fmt::format("the window {} has no template", name));

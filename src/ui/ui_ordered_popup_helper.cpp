@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "frame/game_facade.h"
-#include "frame/user_proxy.h"
 #include "ui/ui_manager.h"
 
 namespace Orvantel::UI {
 namespace {
 
 bool AskForConsent() {
-  if (GameFacade::UserProxy().PopGDPR()) return false;
-  UIManager::Instance().OpenUIWindow(WindowName::GDPR_VIEW, WITH_ANIM);
+  if (User().PopGDPR()) return false;
+  UIManager::Instance()->OpenUIWindow(WindowName::GDPR_VIEW, WITH_ANIM);
   return true;
 }
 

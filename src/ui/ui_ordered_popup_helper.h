@@ -25,6 +25,10 @@ class UIOrderedPopupHelper final : public Singleton<UIOrderedPopupHelper> {
   void CloseUITriggerNextPopup(std::string_view windowName);
 
  private:
+  friend Singleton;
+
+  UIOrderedPopupHelper() = default;
+
   const Trigger* HeadTrigger() const;
 
   // The head stays queued while its window is open.

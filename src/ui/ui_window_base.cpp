@@ -6,7 +6,6 @@
 #include "engine/tween/motions.h"
 #include "foundation/fades.h"
 #include "frame/custom_param.h"
-#include "frame/game_facade.h"
 #include "ui/localize.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_ordered_popup_helper.h"
@@ -19,11 +18,13 @@ void UIWindowBase::Refresh(const UIArgs& args) {
   OnRefresh(args);
 }
 
-void UIWindowBase::Close(bool isPlayAnim) { UIManager::Instance().CloseUIWindow(*this, isPlayAnim); }
+void UIWindowBase::Close(bool isPlayAnim) {
+  UIManager::Instance()->CloseUIWindow(*this, isPlayAnim);
+}
 
 void UIWindowBase::CloseAndDestroy() {
-  UIManager::Instance().CloseUIWindow(*this, WITH_ANIM, [](UIWindowBase& window, const UIArgs&) {
-    UIManager::Instance().DestroyUI(window);
+  UIManager::Instance()->CloseUIWindow(*this, WITH_ANIM, [](UIWindowBase& window, const UIArgs&) {
+    UIManager::Instance()->DestroyUI(window);
   });
 }
 
@@ -35,12 +36,8 @@ Subscription UIWindowBase::Interval(Seconds period, Action action) {
   return action ? Timer::Every(period).Subscribe(this, std::move(action)) : Subscription();
 }
 
-void UIWindowBase::SendNotification(std::string_view name, std::any body) {
-  GameFacade::Instance().SendNotification(name, std::move(body));
-}
-
 void UIWindowBase::NotchScreenAdpater() {
-  if (!CustomParam::Instance().isNotchScreen) return;
+  if (!CustomParam::Instance()->isNotchScreen) return;
   const float notch = App().ScreenSize().y - App().SafeArea().max.y;
   for (const Handle<Node>& area : {topRectTrans, midRectTrans}) {
     if (area) area->SetOffsets(area->OffsetMin(), {0, -notch});
@@ -68,17 +65,17 @@ void UIWindowBase::EnterAnim(UIAnimCallBack animComplete, UICallBack callBack, U
   TransparentChildren(uiRoot);
   if (bgMask) bgMask->color.a = 0;
   uiRoot->SetScale(0);
-  Animate(1, CustomParam::Instance().windowZoomInParam,
+  Animate(1, CustomParam::Instance()->windowZoomInParam,
           [=, this] { animComplete(*this, callBack, args); });
 }
 
 void UIWindowBase::ExitAnim(UIAnimCallBack animComplete, UICallBack callBack, UIArgs args) {
-  Animate(0, CustomParam::Instance().windowFadeToParam,
+  Animate(0, CustomParam::Instance()->windowFadeToParam,
           [=, this] { animComplete(*this, callBack, args); });
 }
 
 void UIWindowBase::Animate(float presence, const AnimationParam& zoom, Action then) {
-  const AnimationParam& fade = CustomParam::Instance().windowFadeToParam;
+  const AnimationParam& fade = CustomParam::Instance()->windowFadeToParam;
   StopAnim();
   std::ranges::copy(FadingChildren(uiRoot), std::back_inserter(mFaded));
   mIsAnimated = true;

@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/tween/tween.h"
 #include "foundation/animation_param.h"
+#include "frame/game_facade.h"
 #include "ui/ui_base.h"
 #include "ui/ui_types.h"
 #include "ui/window_names.h"
@@ -39,7 +40,9 @@ class UIWindowBase : public UIBase {
   Subscription Delay(Seconds delay, Action action);
   Subscription Interval(Seconds period, Action action);
 
-  static void SendNotification(std::string_view name, std::any body = {});
+  static void SendNotification(std::string_view name, const auto&... body) {
+    Notify(name, body...);
+  }
 
   Canvas& GetCanvas() const { return GetNode().GetOrAdd<Canvas>(); }
 

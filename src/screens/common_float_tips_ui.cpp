@@ -1,0 +1,30 @@
+#include "screens/common_float_tips_ui.h"
+
+#include "config/i18n.h"
+#include "config/res.h"
+#include "engine/tween/motions.h"
+#include "resources/pool_manager.h"
+
+namespace Orvantel::UI {
+
+void CommonFloatTipsUI::Init(std::string_view message) {
+  msgBg->color = msgText->color = WHITE;
+  GetNode().SetLocalPosition({});
+  msgText->SetFont(I18N::fontAsset);
+  msgText->SetText(message);
+}
+
+void CommonFloatTipsUI::Show(Action callback) {
+  Delay(0.2s, [this, callback = std::move(callback)] { Rise(callback); });
+}
+
+void CommonFloatTipsUI::Rise(Action callback) {
+  Sequence(this)
+      .Append(MoveInWorldTo(this, GetNode().WorldPosition() + Vec2{0, 2}, 1.5s))
+      .Join(FadeTo(msgBg, 0, 0.8s))
+      .Join(FadeTo(msgText, 0, 0.8s))
+      .Join(Sequence(this).Wait(0.2s).Call(std::move(callback)))
+      .Call([this] { PoolManager::Instance()->Return(Res::PREFAB_COMMON_FLOAT_TIPS, this); });
+}
+
+}  // namespace Orvantel::UI
