@@ -1,0 +1,42 @@
+#include <cstdlib>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/options.h"
+#include "engine/engine.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/device_error.h"
+
+namespace kelvadra {
+
+namespace {
+
+constexpr int EXIT_BAD_OPTION = 2;
+
+int Play(const Options& options) {
+  platform::DesktopHost host(options.device);
+  engine::Engine loop(host);
+  return loop.Run();
+}
+
+int Run(std::span<const std::string_view> arguments) try {
+  const Options options = ParseOptions(arguments);
+  if (!options.help && !options.version) return Play(options);
+  fmt::print("{}", options.help ? Usage() : "Kelvadra " KELVADRA_VERSION "\n");
+  return EXIT_SUCCESS;
+} catch (const OptionError& error) {
+  fmt::print(stderr, "kelvadra: {} (see --help)\n", error.what());
+  return EXIT_BAD_OPTION;
+} catch (const platform::DeviceError& error) {
+  fmt::print(stderr, "kelvadra: {}\n", error.what());
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
+}  // namespace kelvadra
+
+int main(int argc, char** argv) {
+  return kelvadra::Run(std::vector<std::string_view>(argv + 1, argv + argc));
+}

@@ -1,0 +1,76 @@
+#include "platform/desktop/desktop_host.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+// Keeps a wait within what SDL can count.
+constexpr Seconds LONGEST_SLEEP = 1h;
+
+void PushEvent(SDL_EventType type) {
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const DesktopSettings& settings)
+    : mFacts(FindDesktopFacts(settings)),
+      mWindow("Kelvadra", settings.screenSize),
+      mSignals([] { PushEvent(SDL_QUIT); }) {
+  mFacts.screenSize = mWindow.ScreenSize();
+  mWindow.SetIcon(mFacts.assetFolder / "icon.png");
+}
+
+Seconds DesktopHost::Now() const { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+WallTime DesktopHost::WallClock() const {
+  return std::chrono::floor<WallTime::duration>(std::chrono::system_clock::now());
+}
+
+std::chrono::seconds DesktopHost::UtcOffset(WallTime when) const {
+  const std::time_t stamp = std::chrono::floor<std::chrono::seconds>(when.time_since_epoch()).count();
+  std::tm local{};
+  localtime_r(&stamp, &local);
+  return std::chrono::seconds(local.tm_gmtoff);
+}
+
+std::optional<HostEvent> DesktopHost::PollEvent() {
+  SDL_Event event;
+  while (!mWaitingEvent && SDL_PollEvent(&event)) mWaitingEvent = mReader.Read(event);
+  return std::exchange(mWaitingEvent, std::nullopt);
+}
+
+void DesktopHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
+  std::this_thread::sleep_for(earliest - Now());
+  while (!mIsWoken.exchange(false) && !mWaitingEvent) {
+    const Seconds left = latest ? std::min(*latest - Now(), LONGEST_SLEEP) : LONGEST_SLEEP;
+    if (left <= 0s) return;
+    const auto timeout = std::chrono::ceil<std::chrono::duration<int, std::milli>>(left);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeout.count())) mWaitingEvent = mReader.Read(event);
+  }
+}
+
+void DesktopHost::Wake() {
+  if (!mIsWoken.exchange(true)) PushEvent(SDL_USEREVENT);
+}
+
+void DesktopHost::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return;
+  WriteLog(LogLevel::Warning, fmt::format("cannot open {}: {}", url, SDL_GetError()));
+}
+
+}  // namespace platform

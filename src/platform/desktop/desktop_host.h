@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+
+#include "platform/desktop/desktop_facts.h"
+#include "platform/desktop/event_reader.h"
+#include "platform/desktop/quit_signals.h"
+#include "platform/desktop/speakers.h"
+#include "platform/desktop/window.h"
+#include "platform/web/curl_client.h"
+
+namespace platform {
+
+// The desktop as a device.
+class DesktopHost final : public engine::Host {
+ public:
+  // Opens the window. Throws DeviceError when the game cannot run here.
+  explicit DesktopHost(const DesktopSettings& settings);
+
+  const engine::DeviceFacts& Facts() const override { return mFacts; }
+  engine::Seconds Now() const override;
+  engine::WallTime WallClock() const override;
+  std::chrono::seconds UtcOffset(engine::WallTime when) const override;
+  std::optional<engine::HostEvent> PollEvent() override;
+  void Wait(engine::Seconds earliest, std::optional<engine::Seconds> latest) override;
+  void Wake() override;
+  float PixelScale() const override { return mWindow.Layout().Scale(); }
+  void Present(const engine::DrawList& list) override { mWindow.Draw(list); }
+  engine::AudioDevice& Audio() override { return mSpeakers; }
+  engine::WebClient& Web() override { return mWeb; }
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  engine::DeviceFacts mFacts;
+  Window mWindow;
+  EventReader mReader{mWindow};
+  std::optional<engine::HostEvent> mWaitingEvent;
+  std::atomic<bool> mIsWoken = false;
+  QuitSignals mSignals;
+  Speakers mSpeakers;
+  CurlClient mWeb;
+};
+
+}  // namespace platform

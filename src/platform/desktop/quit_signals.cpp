@@ -1,0 +1,36 @@
+#include "platform/desktop/quit_signals.h"
+
+#include <csignal>
+
+#include <semaphore.h>
+
+namespace platform {
+
+namespace {
+
+// Posting to it is one of the few things that a signal handler may do.
+sem_t arrivals;
+
+void Handle(void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals(engine::Action onSignal) {
+  sem_init(&arrivals, 0, 0);
+  mThread = std::jthread([onSignal = std::move(onSignal)](const std::stop_token& stop) {
+    const std::stop_callback wake(stop, [] { sem_post(&arrivals); });
+    while (!stop.stop_requested()) {
+      if (sem_wait(&arrivals) == 0 && !stop.stop_requested()) onSignal();
+    }
+  });
+  Handle([](int) { sem_post(&arrivals); });
+}
+
+QuitSignals::~QuitSignals() { Handle(SIG_DFL); }
+
+}  // namespace platform

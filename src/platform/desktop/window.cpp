@@ -1,0 +1,117 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/files.h"
+#include "engine/render/png.h"
+#include "platform/device_error.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2i ASPECT{9, 16};
+constexpr Vec2i SMALLEST_WINDOW{90, 160};
+
+// Leaves room for the title bar.
+constexpr float SHARE_OF_DISPLAY = 0.9f;
+
+constexpr std::pair<const char*, const char*> HINTS[] = {
+    {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},
+    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
+    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
+    {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+    {SDL_HINT_OPENGL_ES_DRIVER, "1"},
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    {SDL_HINT_VIDEODRIVER, "x11,wayland"},
+};
+
+constexpr std::pair<SDL_GLattr, int> CONTEXT[] = {
+    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+    {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+    {SDL_GL_RED_SIZE, 8},
+    {SDL_GL_GREEN_SIZE, 8},
+    {SDL_GL_BLUE_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 0},
+};
+
+template <class T>
+T* Required(T* made, const std::string& what) {
+  if (!made) throw DeviceError("cannot " + what + ": " + SDL_GetError());
+  return made;
+}
+
+Vec2i WindowSizeFor(std::optional<Vec2i> screenSize) {
+  SDL_Rect display{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &display);
+  if (screenSize && screenSize->x <= display.w && screenSize->y <= display.h) return *screenSize;
+  const Vec2i room = Vec2(display.w, display.h) * SHARE_OF_DISPLAY;
+  if (screenSize) return Letterbox(*screenSize, room).Area().Size();
+  return ASPECT * std::min(room.x / ASPECT.x, room.y / ASPECT.y);
+}
+
+SDL_Window* OpenWindow(const std::string& title, Vec2i size) {
+  for (const auto& [attribute, value] : CONTEXT) SDL_GL_SetAttribute(attribute, value);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  return Required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y, flags),
+                  "open a window");
+}
+
+void Unpremultiply(Pixel& pixel) {
+  if (pixel.a == 0) return;
+  for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * 255 / pixel.a;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  for (const auto& [name, value] : HINTS) SDL_SetHint(name, value);
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
+  SDL_Quit();
+  throw DeviceError("there is no display to open a window on");
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const std::string& title, std::optional<Vec2i> screenSize)
+    : mWindow(OpenWindow(title, WindowSizeFor(screenSize)), SDL_DestroyWindow),
+      mContext(Required(SDL_GL_CreateContext(mWindow.get()), "start OpenGL ES 2"),
+               SDL_GL_DeleteContext),
+      mScreenSize(screenSize.value_or(Letterbox(ASPECT, PixelSize()).Area().Size())) {
+  SDL_SetWindowMinimumSize(mWindow.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
+  SDL_GL_SetSwapInterval(1);
+}
+
+void Window::SetIcon(const std::filesystem::path& file) {
+  std::optional<Bitmap> icon = DecodePng(ReadFile(file).value_or(""));
+  if (!icon) return;
+  std::ranges::for_each(icon->pixels, Unpremultiply);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->size.x, icon->size.y, 32,
+                                         icon->size.x * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(mWindow.get(), surface.get());
+}
+
+Vec2 Window::ToScreen(Vec2i point) const {
+  Vec2i size{};
+  SDL_GetWindowSize(mWindow.get(), &size.x, &size.y);
+  return Layout().ToScreen(Vec2(point.x, size.y - point.y) * (Vec2(PixelSize()) / Vec2(size)));
+}
+
+void Window::Draw(const DrawList& list) {
+  mRenderer.Draw(list, Layout());
+  SDL_GL_SwapWindow(mWindow.get());
+}
+
+Vec2i Window::PixelSize() const {
+  Vec2i size{};
+  SDL_GL_GetDrawableSize(mWindow.get(), &size.x, &size.y);
+  return size;
+}
+
+}  // namespace platform

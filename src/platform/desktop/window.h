@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gl/renderer.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+// The game's window, with SDL and the renderer behind it.
+class Window {
+ public:
+  // Without a size the screen is as large a 9:16 one as suits the display. A screen that is too
+  // large for the display is shown reduced. Throws DeviceError.
+  Window(const std::string& title, std::optional<engine::Vec2i> screenSize);
+
+  // Does nothing when the file is not a PNG.
+  void SetIcon(const std::filesystem::path& file);
+
+  engine::Vec2i ScreenSize() const { return mScreenSize; }
+  Letterbox Layout() const { return {mScreenSize, PixelSize()}; }
+
+  // From the window's own coordinates, which run from the top left and may not be pixels.
+  engine::Vec2 ToScreen(engine::Vec2i point) const;
+
+  void Draw(const engine::DrawList& list);
+
+ private:
+  struct Video {
+    Video();
+    Video(const Video&) = delete;
+    ~Video();
+  };
+
+  engine::Vec2i PixelSize() const;
+
+  Video mVideo;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
+  std::unique_ptr<void, void (*)(void*)> mContext;
+  engine::Vec2i mScreenSize;
+  Renderer mRenderer;
+};
+
+}  // namespace platform
