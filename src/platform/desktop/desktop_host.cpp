@@ -43,6 +43,7 @@ WallTime DesktopHost::WallClock() const {
 std::chrono::seconds DesktopHost::UtcOffset(WallTime when) const {
   const std::time_t stamp = std::chrono::floor<std::chrono::seconds>(when.time_since_epoch()).count();
   std::tm local{};
+  tzset();  // The zone may change while the game runs.
   localtime_r(&stamp, &local);
   return std::chrono::seconds(local.tm_gmtoff);
 }

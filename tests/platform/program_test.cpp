@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "app/options.h"
+#include "support/virtual_display.h"
+
+namespace kelvadra {
+namespace {
+
+using testing::HasSubstr;
+
+void ExpectRefusal(const std::vector<std::string>& command, int exitCode, const std::string& why) {
+  SCOPED_TRACE(testing::PrintToString(command));
+  ChildProcess program(command);
+  EXPECT_EQ(program.Wait(), exitCode);
+  EXPECT_THAT(program.Errors(), testing::MatchesRegex("kelvadra: [^\n]+\n"));
+  EXPECT_THAT(program.Errors(), HasSubstr(why));
+}
+
+TEST(Options, AreReadInBothForms) {
+  const std::string_view line[] = {"--data-dir", "a=b",   "--size=405x720",  "--config=c=d.json",
+                                   "--log",      "--dev", "--from-reminder", "--seed",
+                                   "18446744073709551615"};
+  const Options options = ParseOptions(line);
+  EXPECT_EQ(options.device.dataFolder, "a=b");
+  EXPECT_EQ(options.device.screenSize, engine::Vec2i(405, 720));
+  EXPECT_EQ(options.device.seed, UINT64_MAX);
+  EXPECT_EQ(options.configFile, "c=d.json");
+  EXPECT_TRUE(options.log && options.dev && options.fromReminder);
+}
+
+TEST(Program, RefusesABadOptionInOneLine) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--fast"}, "unknown option '--fast'"},
+      {{"--log=yes"}, "--log takes no value"},
+      {{"--config"}, "--config needs a value"},
+      {{"--data-dir", "--log"}, "--data-dir needs a value"},
+      {{"--size", "540"}, "'540'"},
+      {{"--size", "540x0"}, "'540x0'"},
+      {{"--size", "540x960x2"}, "'540x960x2'"},
+      {{"--seed", "-1"}, "'-1'"},
+      {{"--seed", "18446744073709551616"}, "--seed"},
+  };
+  for (auto [command, why] : cases) {
+    command.insert(command.begin(), KELVADRA_PROGRAM);
+    ExpectRefusal(command, 2, why);
+  }
+}
+
+TEST(Program, AnswersHelpAndVersionWithoutADisplay) {
+  for (const auto& [option, answer] :
+       {std::pair{"--help", "--data-dir DIR"}, {"--version", "Kelvadra " KELVADRA_VERSION "\n"}}) {
+    ChildProcess program({"env", "-i", KELVADRA_PROGRAM, option});
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_THAT(program.Output(), HasSubstr(answer));
+  }
+}
+
+TEST(Program, SaysInOneLineWhatTheDeviceLacks) {
+  const TempFolder folder;
+  const std::string data = "--data-dir=" + folder.Path().string();
+  ExpectRefusal({"env", "-i", KELVADRA_PROGRAM, data}, 1, "no display");
+  ExpectRefusal({KELVADRA_PROGRAM, "--data-dir=/proc"}, 1, "cannot write to the data folder /proc");
+  ExpectRefusal({KELVADRA_PROGRAM, "--data-dir", folder.Write("file", "") / "saves"}, 1,
+                "cannot write to the data folder");
+  std::filesystem::copy(KELVADRA_PROGRAM, folder.Path() / "kelvadra");
+  ExpectRefusal({folder.Path() / "kelvadra", data}, 1, "assets are missing");
+}
+
+TEST(Program, RunsFromItsInstalledPrefixAndQuitsCleanlyOnASignal) {
+  const VirtualDisplay display({1024, 768});
+  const TempFolder prefix, home;
+  ChildProcess install({KELVADRA_CMAKE, "--install", KELVADRA_ASSETS "/..", "--prefix", prefix.Path()});
+  ASSERT_EQ(install.Wait(), 0) << install.Errors();
+
+  for (const int signal : {SIGINT, SIGTERM}) {
+    ChildProcess program(
+        {"env", "-C", "/", "XDG_DATA_HOME=" + home.Path().string(), prefix.Path() / "bin/kelvadra"});
+    EXPECT_THAT(display.Do("getwindowgeometry " + display.FindWindow()), HasSubstr("387x688"));
+    program.Signal(signal);
+    EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  }
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / "kelvadra/DeviceId"));
+}
+
+}  // namespace
+}  // namespace kelvadra

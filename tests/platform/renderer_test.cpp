@@ -1,0 +1,143 @@
+#include <GLES2/gl2.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/render/png.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/offscreen_screen.h"
+#include "support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+
+constexpr Vec2i SCREEN{40, 40};
+constexpr Pixel RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255};
+constexpr Pixel LIGHT{255, 255, 255, 255}, DARK{0, 0, 0, 255};
+
+MATCHER_P(IsAbout, pixel, "") {
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+  return near(arg.r, pixel.r) && near(arg.g, pixel.g) && near(arg.b, pixel.b);
+}
+
+struct Quad {
+  Rect rect{{}, SCREEN};
+  Pixel color = LIGHT;
+  std::shared_ptr<const Texture> texture;
+  float repeats = 1;
+  std::optional<Rect> clip;
+};
+
+DrawList ListOf(std::initializer_list<Quad> quads, Color background = BLACK) {
+  DrawList list{background};
+  for (const Quad& quad : quads) {
+    list.batches.push_back(
+        {quad.texture, quad.clip, static_cast<std::uint32_t>(list.vertices.size()), 6});
+    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+      const Vec2 uv = Vec2{corner.x, 1 - corner.y} * quad.repeats;
+      list.vertices.push_back({quad.rect.At(corner), uv, quad.color});
+    }
+  }
+  return list;
+}
+
+Bitmap Draw(OffscreenScreen& screen, std::initializer_list<Quad> quads) {
+  return screen.Draw(ListOf(quads), SCREEN, SCREEN);
+}
+
+TEST(Renderer, BlendsPremultipliedColourBackToFront) {
+  OffscreenScreen screen;
+  const Bitmap picture = Draw(screen, {{.color = {0, 0, 200, 255}},
+                                       {.rect = {{0, 20}, {20, 40}}, .color = {128, 0, 0, 128}},
+                                       {.rect = {{20, 0}, {40, 20}}, .color = {0, 90, 30, 0}}});
+  EXPECT_THAT(picture.At(19, 19), IsAbout(Pixel{128, 0, 100}));
+  EXPECT_THAT(picture.At(20, 20), IsAbout(Pixel{0, 90, 230})) << "no alpha adds light";
+  EXPECT_EQ(picture.At(20, 19), (Pixel{0, 0, 200, 255}));
+}
+
+TEST(Renderer, ShowsATexturePixelForPixelAndTakesPatches) {
+  OffscreenScreen screen;
+  Bitmap expected(SCREEN, BLUE);
+  expected.At(3, 1) = RED;
+  const auto texture = std::make_shared<Texture>(expected);
+  EXPECT_TRUE(Draw(screen, {{.texture = texture}}).pixels == expected.pixels);
+
+  texture->Write({{7, 30}, Bitmap({2, 1}, GREEN)});
+  expected.At(7, 30) = expected.At(8, 30) = GREEN;
+  EXPECT_TRUE(Draw(screen, {{.texture = texture}}).pixels == expected.pixels);
+}
+
+TEST(Renderer, AveragesAReducedPictureEvenAfterAPatch) {
+  Bitmap stripes({256, 256}, DARK);
+  for (std::size_t index = 0; index < stripes.pixels.size(); index += 4) stripes.pixels[index] = RED;
+  OffscreenScreen screen;
+  const auto texture = std::make_shared<Texture>(stripes);
+  EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, Each(IsAbout(Pixel{64, 0, 0})));
+
+  texture->Write({{}, Bitmap(stripes.size, GREEN)});
+  EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, testing::Each(GREEN));
+}
+
+TEST(Renderer, RepeatsOnlyTexturesThatAskForIt) {
+  Bitmap tile({20, 20}, BLUE);
+  tile.At(5, 5) = RED;
+  OffscreenScreen screen;
+  for (const bool repeats : {false, true}) {
+    const auto texture = std::make_shared<Texture>(tile, Sampling{.repeats = repeats});
+    EXPECT_EQ(Draw(screen, {{.texture = texture, .repeats = 2}}).At(25, 25), repeats ? RED : BLUE);
+  }
+}
+
+TEST(Renderer, LetterboxesAndScalesClipsWithTheScreen) {
+  OffscreenScreen screen;
+  const Rect beyond{{-99, -99}, {99, 99}};
+  const DrawList list = ListOf({{.rect = beyond, .color = RED, .clip = Rect{{-9, 30}, {10, 50}}},
+                                {.rect = {{30, -9}, {99, 10}}, .color = GREEN},
+                                {.rect = beyond, .clip = Rect{{60, 0}, {70, 40}}}},
+                               Color::Hex(0x0000FF));
+  const Bitmap picture = screen.Draw(list, SCREEN, {120, 80});
+  const std::pair<Vec2i, Pixel> cases[] = {
+      {{19, 0}, DARK},  {{20, 0}, RED},    {{39, 19}, RED},   {{40, 19}, BLUE},
+      {{39, 20}, BLUE}, {{99, 79}, GREEN}, {{100, 79}, DARK},
+  };
+  for (const auto& [at, color] : cases) {
+    EXPECT_EQ(picture.At(at.x, at.y), color) << at.x << ", " << at.y;
+  }
+}
+
+TEST(Renderer, FreesATextureThatGoesAndSurvivesOneThatOutlivesIt) {
+  auto survivor = std::make_shared<Texture>(Bitmap({1, 1}, GREEN));
+  std::optional<OffscreenScreen> screen(std::in_place);
+  Draw(*screen, {{.texture = survivor}, {.texture = std::make_shared<Texture>(Bitmap({1, 1}))}});
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  ASSERT_TRUE(glIsTexture(name));
+  Draw(*screen, {});
+  EXPECT_FALSE(glIsTexture(name));
+
+  // The new context gives the survivor's name to another texture.
+  screen.emplace();
+  const auto newcomer = std::make_shared<Texture>(Bitmap({1, 1}, RED));
+  Draw(*screen, {{.texture = newcomer}});
+  survivor.reset();
+  EXPECT_EQ(Draw(*screen, {{.texture = newcomer}}).At(0, 0), RED);
+}
+
+TEST(HeadlessHost, AForkedChildSavesAScreenshotAtThePixelScale) {
+  const TempFolder folder;
+  const auto file = folder.Path() / "screen.png";
+  const DrawList list = ListOf({{.rect = {{0, 20}, {40, 40}}, .color = RED}});
+  HeadlessHost host({.screenSize = SCREEN});
+  host.SetPixelScale(0.5f);
+  host.Present(list);
+  ASSERT_EXIT((host.Screenshot(file), std::_Exit(0)), testing::ExitedWithCode(0), "");
+
+  const Bitmap picture = DecodePng(ReadFile(file).value()).value();
+  ASSERT_EQ(picture.size, Vec2i(20, 20));
+  EXPECT_EQ(picture.At(0, 9), RED);
+  EXPECT_EQ(picture.At(0, 10), DARK);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/render/bitmap.h"
+#include "support/child_process.h"
+
+// An X server of the test's own, without a window manager, and a hand on its mouse and keyboard.
+// It becomes the display of this process and of those that it starts. Positions are in pixels from
+// the top left, and a window of the display's size covers it exactly.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(engine::Vec2i size)
+      : mSize(size),
+        mServer({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-nolisten", "tcp", "-screen",
+                 "0", fmt::format("{}x{}x24", size.x, size.y), "-fbdir", mFolder.Path()}) {
+    const auto isReady = [this] { return mServer.Output().ends_with('\n'); };
+    if (!Eventually([&] { return isReady() || mServer.HasEnded(); }) || !isReady()) {
+      throw std::runtime_error("Xvfb did not start: " + mServer.Errors());
+    }
+    setenv("DISPLAY", fmt::format(":{}", std::stoi(mServer.Output())).c_str(), true);
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    setenv("ALSOFT_DRIVERS", "null", true);
+  }
+
+  // Runs xdotool with the words of the line, and returns what it prints.
+  std::string Do(const std::string& line) const {
+    std::vector<std::string> command{"xdotool"};
+    std::istringstream words(line);
+    for (std::string word; words >> word;) command.push_back(word);
+    ChildProcess tool(command);
+    if (tool.Wait() != 0) throw std::runtime_error("xdotool " + line + ": " + tool.Errors());
+    return tool.Output();
+  }
+
+  void MoveTo(engine::Vec2i point) const { Do(fmt::format("mousemove {} {}", point.x, point.y)); }
+  void Press(engine::Vec2i point) const {
+    MoveTo(point);
+    Do("mousedown 1");
+  }
+  void Release() const { Do("mouseup 1"); }
+
+  // Waits until the game's window is there, and returns its id.
+  std::string FindWindow() const {
+    return std::to_string(std::stoul(Do("search --sync --onlyvisible --name ^Kelvadra$")));
+  }
+
+  // The server keeps its screen in a file: a header, a colour map, and then the pixels as BGRX.
+  engine::Bitmap Screenshot() const {
+    const std::string dump = engine::ReadFile(mFolder.Path() / "Xvfb_screen0").value();
+    engine::Bitmap picture(mSize);
+    const char* bytes = &dump.at(dump.size() - 4 * picture.pixels.size());
+    for (engine::Pixel& pixel : picture.pixels) {
+      const auto channel = [bytes](int index) { return static_cast<std::uint8_t>(bytes[index]); };
+      pixel = {channel(2), channel(1), channel(0), 255};
+      bytes += 4;
+    }
+    return picture;
+  }
+
+  [[nodiscard]] bool ComesToShow(engine::Vec2i point, engine::Pixel color) const {
+    return Eventually([&] { return Screenshot().At(point.x, point.y) == color; });
+  }
+
+ private:
+  engine::Vec2i mSize;
+  TempFolder mFolder;
+  ChildProcess mServer;
+};
