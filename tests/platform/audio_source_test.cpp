@@ -68,7 +68,8 @@ TEST_F(AudioSourceTest, PlayRestartsItsClipAndLeavesOneShotsAlone) {
 
   source.Hide();
   EXPECT_FALSE(source.IsPlaying());
-  EXPECT_THAT(host.PlayedSounds(), Each(testing::Field(&platform::PlayedSound::isStopped, true)));
+  EXPECT_THAT(host.PlayedSounds(),
+              testing::Each(testing::Field(&platform::PlayedSound::isStopped, true)));
 }
 
 TEST_F(AudioSourceTest, AFadeGoesOnUnderTheMute) {

@@ -116,7 +116,8 @@ TEST_F(DesktopHostTest, ARestingLoopIgnoresAHoveringMouseButWakesForAnotherThrea
   Play([&] {
     ASSERT_TRUE(display.ComesToShow({419, 639}, BLUE));
     const std::int64_t before = frameCount();
-    for (int step = 0; step < 30; ++step) display.Do(fmt::format("mousemove 99 {} sleep 0.02", step));
+    for (int step = 0; step < 30; ++step)
+      display.Do(fmt::format("mousemove 99 {} sleep 0.02", step));
     EXPECT_LT(frameCount() - before, 10);
   });
 }

@@ -17,9 +17,9 @@ void ExpectRefusal(const std::vector<std::string>& command, int exitCode, const 
 }
 
 TEST(Options, AreReadInBothForms) {
-  const std::string_view line[] = {"--data-dir", "a=b",   "--size=405x720",  "--config=c=d.json",
-                                   "--log",      "--dev", "--from-reminder", "--seed",
-                                   "18446744073709551615"};
+  const std::string_view line[] = {"--data-dir",        "a=b",    "--size=405x720",
+                                   "--config=c=d.json", "--log",  "--dev",
+                                   "--from-reminder",   "--seed", "18446744073709551615"};
   const Options options = ParseOptions(line);
   EXPECT_EQ(options.device.dataFolder, "a=b");
   EXPECT_EQ(options.device.screenSize, engine::Vec2i(405, 720));
@@ -69,12 +69,13 @@ TEST(Program, SaysInOneLineWhatTheDeviceLacks) {
 TEST(Program, RunsFromItsInstalledPrefixAndQuitsCleanlyOnASignal) {
   const VirtualDisplay display({1024, 768});
   const TempFolder prefix, home;
-  ChildProcess install({KELVADRA_CMAKE, "--install", KELVADRA_ASSETS "/..", "--prefix", prefix.Path()});
+  ChildProcess install(
+      {KELVADRA_CMAKE, "--install", KELVADRA_ASSETS "/..", "--prefix", prefix.Path()});
   ASSERT_EQ(install.Wait(), 0) << install.Errors();
 
   for (const int signal : {SIGINT, SIGTERM}) {
-    ChildProcess program(
-        {"env", "-C", "/", "XDG_DATA_HOME=" + home.Path().string(), prefix.Path() / "bin/kelvadra"});
+    ChildProcess program({"env", "-C", "/", "XDG_DATA_HOME=" + home.Path().string(),
+                          prefix.Path() / "bin/kelvadra"});
     EXPECT_THAT(display.Do("getwindowgeometry " + display.FindWindow()), HasSubstr("387x688"));
     program.Signal(signal);
     EXPECT_EQ(program.Wait(), 0) << program.Errors();

@@ -70,10 +70,11 @@ TEST(Renderer, ShowsATexturePixelForPixelAndTakesPatches) {
 
 TEST(Renderer, AveragesAReducedPictureEvenAfterAPatch) {
   Bitmap stripes({256, 256}, DARK);
-  for (std::size_t index = 0; index < stripes.pixels.size(); index += 4) stripes.pixels[index] = RED;
+  for (std::size_t index = 0; index < stripes.pixels.size(); index += 4)
+    stripes.pixels[index] = RED;
   OffscreenScreen screen;
   const auto texture = std::make_shared<Texture>(stripes);
-  EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, Each(IsAbout(Pixel{64, 0, 0})));
+  EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, testing::Each(IsAbout(Pixel{64, 0, 0})));
 
   texture->Write({{}, Bitmap(stripes.size, GREEN)});
   EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, testing::Each(GREEN));

@@ -30,7 +30,8 @@ class LoopbackServer {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof(address);
-    if (bind(mSocket, generic, size) || listen(mSocket, 64) || getsockname(mSocket, generic, &size)) {
+    if (bind(mSocket, generic, size) || listen(mSocket, 64) ||
+        getsockname(mSocket, generic, &size)) {
       throw std::runtime_error("cannot listen on the loopback interface");
     }
     mPort = ntohs(address.sin_port);

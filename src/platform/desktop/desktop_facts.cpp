@@ -51,7 +51,8 @@ fs::path AssetFolder() {
 
 fs::path DefaultDataFolder() {
   const auto folder = Owned(SDL_GetPrefPath(nullptr, "kelvadra"));
-  if (!folder) throw DeviceError(fmt::format("cannot write to the data folder: {}", SDL_GetError()));
+  if (!folder)
+    throw DeviceError(fmt::format("cannot write to the data folder: {}", SDL_GetError()));
   return fs::path(folder.get()).parent_path();
 }
 

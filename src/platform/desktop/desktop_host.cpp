@@ -41,7 +41,8 @@ WallTime DesktopHost::WallClock() const {
 }
 
 std::chrono::seconds DesktopHost::UtcOffset(WallTime when) const {
-  const std::time_t stamp = std::chrono::floor<std::chrono::seconds>(when.time_since_epoch()).count();
+  const std::time_t stamp =
+      std::chrono::floor<std::chrono::seconds>(when.time_since_epoch()).count();
   std::tm local{};
   tzset();  // The zone may change while the game runs.
   localtime_r(&stamp, &local);

@@ -41,8 +41,7 @@ std::optional<HostEvent> ReadKey(const SDL_KeyboardEvent& event) {
 std::optional<HostEvent> EventReader::Read(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return ReadButton(event);
+    case SDL_MOUSEBUTTONUP: return ReadButton(event);
     case SDL_MOUSEMOTION:
       if (!mIsDown) return std::nullopt;
       return PointerEvent{PointerEvent::Kind::Move,
@@ -51,16 +50,11 @@ std::optional<HostEvent> EventReader::Read(const SDL_Event& event) {
       return WheelEvent{mWindow.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
                         event.wheel.preciseY};
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return ReadKey(event.key);
-    case SDL_TEXTINPUT:
-      return TextEvent{event.text.text};
-    case SDL_WINDOWEVENT:
-      return ReadWindow(event);
-    case SDL_QUIT:
-      return LifeEvent::Quit;
-    default:
-      return std::nullopt;
+    case SDL_KEYUP: return ReadKey(event.key);
+    case SDL_TEXTINPUT: return TextEvent{event.text.text};
+    case SDL_WINDOWEVENT: return ReadWindow(event);
+    case SDL_QUIT: return LifeEvent::Quit;
+    default: return std::nullopt;
   }
 }
 
@@ -76,22 +70,17 @@ std::optional<HostEvent> EventReader::ReadButton(const SDL_Event& event) {
 
 std::optional<HostEvent> EventReader::ReadWindow(const SDL_Event& event) {
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      mIsDown = false;
-      return LifeEvent::FocusLost;
+    case SDL_WINDOWEVENT_FOCUS_LOST: mIsDown = false; return LifeEvent::FocusLost;
     case SDL_WINDOWEVENT_MINIMIZED:
       mIsDown = false;
       mIsMinimised = true;
       return LifeEvent::Pause;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
       return std::exchange(mIsMinimised, false) ? LifeEvent::Resume : LifeEvent::Exposed;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      return LifeEvent::Exposed;
-    default:
-      return std::nullopt;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return LifeEvent::Exposed;
+    default: return std::nullopt;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/core/files.h"
@@ -19,13 +21,9 @@ constexpr Vec2i SMALLEST_WINDOW{90, 160};
 constexpr float SHARE_OF_DISPLAY = 0.9f;
 
 constexpr std::pair<const char*, const char*> HINTS[] = {
-    {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},
-    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
-    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
-    {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+    {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},      {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
+    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"}, {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
     {SDL_HINT_OPENGL_ES_DRIVER, "1"},
-    // Left to itself, SDL falls back on a driver that shows nothing.
-    {SDL_HINT_VIDEODRIVER, "x11,wayland"},
 };
 
 constexpr std::pair<SDL_GLattr, int> CONTEXT[] = {
@@ -70,6 +68,8 @@ void Unpremultiply(Pixel& pixel) {
 
 Window::Video::Video() {
   for (const auto& [name, value] : HINTS) SDL_SetHint(name, value);
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
   SDL_Quit();
   throw DeviceError("there is no display to open a window on");
@@ -104,8 +104,12 @@ Vec2 Window::ToScreen(Vec2i point) const {
 }
 
 void Window::Draw(const DrawList& list) {
-  mRenderer.Draw(list, Layout());
-  SDL_GL_SwapWindow(mWindow.get());
+  // Some drivers resize their buffer only at a swap, and a resting game would keep the cut picture.
+  const bool isResized = std::exchange(mDrawnSize, PixelSize()) != PixelSize();
+  for (int pass = 0; pass < (isResized ? 2 : 1); ++pass) {
+    mRenderer.Draw(list, Layout());
+    SDL_GL_SwapWindow(mWindow.get());
+  }
 }
 
 Vec2i Window::PixelSize() const {

@@ -42,6 +42,7 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
   std::unique_ptr<void, void (*)(void*)> mContext;
   engine::Vec2i mScreenSize;
+  engine::Vec2i mDrawnSize = PixelSize();
   Renderer mRenderer;
 };
 
