@@ -158,6 +158,13 @@ class UserProxy final : public Proxy {
   void CheckDynamicControlTypeEventChange(bool dynamicNormalChanged,
                                           std::span<const int> eventSimpleNum = {});
 
+  // What the end of a game does to the counters, followed by the check of its mode. `score` is the
+  // final one, which MaxScore includes already.
+  void CountNormalRound(int score);
+  void CountNewBest(int score);
+  void CountEventLoss(int score, std::span<const int> eventSimpleNum);
+  void CountEventWin();
+
   // What the setters tell the analytics and the rating prompt, which app/ connects.
   Subject<bool> soundSwitched;
   Subject<bool> musicSwitched;
@@ -167,6 +174,7 @@ class UserProxy final : public Proxy {
 
  private:
   void Init();
+  int NextEventType(std::span<const int> eventSimpleNum) const;
   void AddLog(std::vector<std::string>& log, std::string_view key, std::string_view refusal);
 
   template <class Record, class T>

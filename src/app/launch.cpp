@@ -1,0 +1,37 @@
+#include "app/launch.h"
+
+#include "app/loading_page.h"
+#include "config/configuration.h"
+#include "engine/host/application.h"
+#include "foundation/log_manager.h"
+#include "frame/custom_param.h"
+#include "resources/sound_manager.h"
+
+namespace kelvadra {
+namespace {
+
+void BuildCustomParam(Node& root) {
+  auto& param = root.Add<CustomParam>();
+  param.windowFadeToParam = {{{0, 0}, {0.4f, 0.7f}, {1, 1}}, 0.2s};
+  param.windowZoomInParam = {{{0, 0}, {0.3f, 0.75f}, {0.65f, 1.06f}, {1, 1}}, 0.3s};
+  param.medalComeoutParam = {{{0, 0}, {0.5f, 1.2f}, {0.78f, 0.95f}, {1, 1}}, 0.5s};
+}
+
+void BuildFirstScene() {
+  Scene& scene = Scene::Current();
+  scene.Build("CustomParam", BuildCustomParam);
+  scene.CreateNode("SoundManager").Add<SoundManager>();
+  scene.CreateNode("LoadingPage").Add<LoadingPage>().canvas = scene.CreateNode("LoadingCanvas");
+}
+
+}  // namespace
+
+void Launch(const LaunchSettings& settings) {
+  OrvantelLog::enabled = settings.log;
+  const std::filesystem::path shipped = App().Device().assetFolder / "config.json";
+  const auto fault = LoadConfiguration(settings.configFile.empty() ? shipped : settings.configFile);
+  if (fault) return App().Fail(*fault);
+  BuildFirstScene();
+}
+
+}  // namespace kelvadra

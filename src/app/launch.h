@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kelvadra {
+
+// What the command line says to the game itself.
+struct LaunchSettings {
+  std::filesystem::path configFile;  // Empty for the one in the asset folder.
+  bool log = false;
+  bool dev = false;
+  bool fromReminder = false;
+};
+
+// Builds the first scene in the running engine; the frames that follow take the game through its
+// start-up. What makes that impossible ends the application through Application::Fail.
+void Launch(const LaunchSettings& settings);
+
+}  // namespace kelvadra

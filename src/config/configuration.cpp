@@ -1,0 +1,137 @@
+#include "config/configuration.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/files.h"
+#include "engine/storage/record_json.h"
+
+namespace kelvadra {
+
+constexpr auto FieldsOf(const Configuration::Publisher&) {
+  using Publisher = Configuration::Publisher;
+  return std::tuple{
+      Field{"applicationId", &Publisher::applicationId},
+      Field{"supportAddress", &Publisher::supportAddress},
+      Field{"webSite", &Publisher::webSite},
+      Field{"bundleServer", &Publisher::bundleServer},
+  };
+}
+
+constexpr auto FieldsOf(const Configuration::Passwords&) {
+  using Passwords = Configuration::Passwords;
+  return std::tuple{
+      Field{"sensitiveData", &Passwords::sensitiveData},
+      Field{"abTests", &Passwords::abTests},
+  };
+}
+
+constexpr auto FieldsOf(const Configuration::Attribution&) {
+  using Attribution = Configuration::Attribution;
+  return std::tuple{
+      Field{"appToken", &Attribution::appToken},
+      Field{"secretId", &Attribution::secretId},
+      Field{"secretParts", &Attribution::secretParts},
+      Field{"eventTokens", &Attribution::eventTokens},
+  };
+}
+
+constexpr auto FieldsOf(const Configuration::Mediation&) {
+  using Mediation = Configuration::Mediation;
+  return std::tuple{
+      Field{"sdkKey", &Mediation::sdkKey},
+      Field{"interstitialAdUnitId", &Mediation::interstitialAdUnitId},
+      Field{"rewardedAdUnitId", &Mediation::rewardedAdUnitId},
+      Field{"bannerAdUnitId", &Mediation::bannerAdUnitId},
+      Field{"autoInterstitialAdUnitIds", &Mediation::autoInterstitialAdUnitIds},
+      Field{"autoRewardedAdUnitIds", &Mediation::autoRewardedAdUnitIds},
+      Field{"defaultBannerAdUnitId", &Mediation::defaultBannerAdUnitId},
+  };
+}
+
+constexpr auto FieldsOf(const Configuration::Bidder&) {
+  using Bidder = Configuration::Bidder;
+  return std::tuple{
+      Field{"appId", &Bidder::appId},
+      Field{"leaderboardSlotId", &Bidder::leaderboardSlotId},
+      Field{"bannerSlotId", &Bidder::bannerSlotId},
+      Field{"interstitialSlotId", &Bidder::interstitialSlotId},
+      Field{"rewardedSlotId", &Bidder::rewardedSlotId},
+  };
+}
+
+constexpr auto FieldsOf(const Configuration&) {
+  return std::tuple{
+      Field{"publisher", &Configuration::publisher},
+      Field{"passwords", &Configuration::passwords},
+      Field{"attribution", &Configuration::attribution},
+      Field{"mediation", &Configuration::mediation},
+      Field{"bidder", &Configuration::bidder},
+  };
+}
+
+namespace {
+
+constexpr std::size_t PASSWORD_LENGTH = 16;
+
+Configuration current;
+
+// Reading passes over whatever does not fit, so a fault shows as a difference between the file and
+// what was read from it.
+std::optional<std::string> FindMismatch(const Json& given, const Json& read,
+                                        const std::string& path = "") {
+  if (!read.is_object() || !given.is_object()) {
+    if (given == read) return std::nullopt;
+    return path + " is of the wrong type";
+  }
+  const std::string prefix = path.empty() ? "" : path + ".";
+  for (const auto& [name, value] : read.items()) {
+    if (!given.contains(name)) return prefix + name + " is missing";
+    if (auto fault = FindMismatch(given[name], value, prefix + name)) return fault;
+  }
+  for (const auto& [name, value] : given.items()) {
+    if (!read.contains(name)) return prefix + name + " is unknown or of the wrong type";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FindBadPassword(const Configuration::Passwords& passwords) {
+  std::optional<std::string> fault;
+  ForEachField(passwords, [&](const char* name, const std::string& password) {
+    if (password.size() == PASSWORD_LENGTH) return;
+    fault = fmt::format("passwords.{} must have {} characters", name, PASSWORD_LENGTH);
+  });
+  return fault;
+}
+
+// The parser's own messages quote the text, which may be a secret, so none is passed on.
+std::optional<std::string> Parse(std::string_view text, Configuration& values) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
+    return fmt::format("line {} is not valid JSON", line);
+  } catch (const Json::exception&) {
+    return "a number is too large";
+  }
+  if (!ReadJson(json, values)) return "it is not a JSON object";
+  if (auto fault = FindMismatch(json, ToJson(values))) return fault;
+  return FindBadPassword(values.passwords);
+}
+
+}  // namespace
+
+const Configuration& Config() { return current; }
+
+std::optional<std::string> LoadConfiguration(const std::filesystem::path& file) {
+  Configuration values;
+  const std::optional<std::string> text = ReadFile(file);
+  const std::optional<std::string> fault = text ? Parse(*text, values) : "it cannot be read";
+  if (fault) return fmt::format("configuration file {}: {}", file.string(), *fault);
+  current = std::move(values);
+  return std::nullopt;
+}
+
+}  // namespace kelvadra

@@ -1,0 +1,125 @@
+#include "frame/user_proxy.h"
+
+#include <algorithm>
+
+#include "config/configuration.h"
+#include "engine/storage/save_store.h"
+#include "foundation/log_manager.h"
+#include "foundation/time_tool.h"
+#include "frame/user_record_fields.h"
+
+namespace Vostrel::Scripts {
+namespace {
+
+constexpr int GAME_OVERS_BEFORE_RATING = 2;
+constexpr int GAME_OVERS_BEFORE_ADS = 3;
+constexpr int LOGIN_CYCLE_DAYS = 7;
+
+bool Holds(const std::vector<std::string>& log, std::string_view key) {
+  return std::ranges::find(log, key) != log.end();
+}
+
+}  // namespace
+
+UserProxy::UserProxy(std::function<std::string()> getUdid)
+    : Proxy(NAME),
+      mSensitiveSettings{"SenstiveData", Config().passwords.sensitiveData},
+      mGoogleAdsTaichiSettings{"GoogleAdsTaichiData"},
+      mGetUdid(std::move(getUdid)) {}
+
+void UserProxy::OnRegister() {
+  Saves().Load(USER_DATA_SAVE_KEY, userData);
+  Saves().Load(SENSITIVE_DATA_SAVE_KEY, sensitiveData, mSensitiveSettings);
+  Saves().Load(SETTING_DATA_SAVE_KEY, settingData);
+  Saves().Load(LOG_DATA_SAVE_KEY, logData);
+  Saves().Load(GOOGLEADS_TAICHI_DATA_SAVE_KEY, taichiData, mGoogleAdsTaichiSettings);
+  Init();
+}
+
+void UserProxy::Init() {
+  const std::int64_t now = TimeTool::GetCurTimeStamp();
+  if (RegTimeStamp() <= 0) SetRegTimeStamp(now);
+  if (UserId().empty()) SetUserId(mGetUdid());
+  SetLastLoginTimeStamp(now);
+}
+
+void UserProxy::SetSoundOpened(bool value) {
+  Set(&SettingData::soundOpened, value);
+  soundSwitched.Emit(value);
+}
+
+void UserProxy::SetMusicOpened(bool value) {
+  Set(&SettingData::musicOpened, value);
+  musicSwitched.Emit(value);
+}
+
+void UserProxy::SetGameOverCount(int value) {
+  settingData.gameOverCount = value;
+  gameOverCounted.Emit();
+  if (value == GAME_OVERS_BEFORE_RATING && !PopRate()) ratingDue.Emit();
+  if (value == GAME_OVERS_BEFORE_ADS) SetCanAdsShow(true);
+  Save(settingData);
+}
+
+void UserProxy::SetNormalGameStartTimes(int value) {
+  settingData.normalGameStartTimes = value;
+  gameStartCounted.Emit();
+  Save(settingData);
+}
+
+void UserProxy::SetAdventureGameStartTimes(int value) {
+  settingData.adventureGameStartTimes = value;
+  gameStartCounted.Emit();
+  Save(settingData);
+}
+
+void UserProxy::SetCurDayLoginIndex(int value) {
+  const bool isCycleOver = value > LOGIN_CYCLE_DAYS;
+  if (isCycleOver) sensitiveData.needShowNextDayBubble = false;
+  Set(&SensitiveData::curDayLoginIndex, isCycleOver ? 1 : value);
+}
+
+void UserProxy::AddMedal(MedalInfo medal) {
+  userData.medals.push_back(std::move(medal));
+  Save(userData);
+}
+
+void UserProxy::ClearTaichiRevenue() {
+  taichiData.taichiAdsRevenue = 0;
+  SaveGoogleAdsTaichiData();
+}
+
+bool UserProxy::HasGuideLog(std::string_view key) const { return Holds(logData.guideLog, key); }
+bool UserProxy::HasLoginLog(std::string_view key) const { return Holds(logData.loginLog, key); }
+
+void UserProxy::AddGuideLog(std::string_view key) {
+  AddLog(logData.guideLog, key, "Add guide log error: ");
+}
+
+void UserProxy::AddLoginLog(std::string_view key) {
+  AddLog(logData.loginLog, key, "Add login log error: ");
+}
+
+void UserProxy::AddLog(std::vector<std::string>& log, std::string_view key,
+                       std::string_view refusal) {
+  if (Holds(log, key)) return LogManager::LogError(refusal, key);
+  log.emplace_back(key);
+  Save(logData);
+}
+
+void UserProxy::Save(const UserData& record) const { Saves().Save(USER_DATA_SAVE_KEY, record); }
+void UserProxy::Save(const LogData& record) const { Saves().Save(LOG_DATA_SAVE_KEY, record); }
+
+void UserProxy::Save(const SettingData& record) const {
+  Saves().Save(SETTING_DATA_SAVE_KEY, record);
+}
+
+void UserProxy::Save(const SensitiveData& record) const {
+  Saves().Save(SENSITIVE_DATA_SAVE_KEY, record, mSensitiveSettings);
+}
+
+void UserProxy::SaveGoogleAdsTaichiData() const {
+  Saves().Save(GOOGLEADS_TAICHI_DATA_SAVE_KEY, taichiData, mGoogleAdsTaichiSettings);
+}
+
+}  // namespace Vostrel::Scripts
