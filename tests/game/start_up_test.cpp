@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "app/loading_page.h"
+#include "config/res.h"
+#include "config/table_manager.h"
+#include "engine/assets/asset_store.h"
+#include "frame/custom_param.h"
+#include "frame/game_events.h"
+#include "support/captured_log.h"
+#include "support/stored_json.h"
+#include "support/test_game.h"
+
+namespace kelvadra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Until = TestGame::Until;
+
+const std::filesystem::path ASSETS = KELVADRA_ASSETS;
+
+TEST(StartUp, TheFirstLaunchLoadsEverythingAndStartsAGame) {
+  int games = 0;
+  EventManager::Register<GameEvents::NormalGameStart>().Subscribe([&](auto&) {
+    ++games;
+    EXPECT_FALSE(User().FirstEnterGame());
+  });
+  TestGame game(Until::Launched, {.screenSize = {500, 1000}});
+  const Handle<Node> canvas = Scene::Current().Find<LoadingPage>()->canvas;
+  EXPECT_EQ(TableManager::GetI18nByID("UI_GAME_NO_SPACE"), nullptr);
+  EXPECT_EQ(TableManager::GetBlockcombination(), nullptr);
+
+  game.RunUntil(Until::MainScene);
+  EXPECT_FALSE(canvas);
+  EXPECT_NE(TableManager::GetI18nByID("UI_GAME_NO_SPACE"), nullptr);
+  EXPECT_EQ(CustomParam::Instance()->screenRatio, 2);
+  game.Frames(3);
+  EXPECT_EQ(games, 1);
+  game.Quit();
+  EXPECT_EQ(StoredJson()[UserProxy::USER_DATA_SAVE_KEY]["firstEnterGame"], false);
+}
+
+TEST(StartUp, TheLoadingPageWaitsForTheSumOfTheProgress) {
+  TestGame game(Until::UserDataLoaded);
+  // This holds the page back when the start-up reports its own 1.
+  Notify(NotiName::LOADING_PROGRESS_UPDATE, -0.5f);
+  game.Frames(20);
+  Notify(NotiName::LOADING_PROGRESS_UPDATE, 0.25f);
+  game.Frames();
+  EXPECT_FALSE(GameEntry::IsMainSceneLoaded());
+  Notify(NotiName::LOADING_PROGRESS_UPDATE, 0.25f);
+  Notify(NotiName::LOADING_PROGRESS_UPDATE, -1.0f);
+  game.Frames();
+  EXPECT_TRUE(GameEntry::IsMainSceneLoaded());
+}
+
+TEST(StartUp, TheRestingLoopGetsThroughItWithoutInput) {
+  TestGame game(Until::Launched);
+  game.host.Send(LifeEvent::Quit, 0.5s);
+  EXPECT_EQ(game.loop.Run(), EXIT_SUCCESS);
+  EXPECT_TRUE(GameEntry::IsMainSceneLoaded());
+}
+
+struct Damage {
+  std::string_view name, file;
+  std::optional<std::string_view> bytes;
+  std::string report;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class BrokenInstallation : public testing::TestWithParam<Damage> {};
+
+TEST_P(BrokenInstallation, EndsWithOneLineAndAFailure) {
+  namespace fs = std::filesystem;
+  const TempFolder assets;
+  fs::copy(ASSETS, assets.Path(), fs::copy_options::recursive);
+  fs::remove(assets.Path() / GetParam().file);
+  if (GetParam().bytes) assets.Write(GetParam().file, *GetParam().bytes);
+
+  const CapturedLog log;
+  TestGame game(Until::Launched, {.assetFolder = assets.Path()});
+  game.Frames(20);
+  EXPECT_EQ(game.loop.ExitCode(), EXIT_FAILURE);
+  EXPECT_THAT(log.lines, ElementsAre(HasSubstr(GetParam().report)));
+  EXPECT_FALSE(GameEntry::IsMainSceneLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, BrokenInstallation,
+    testing::Values(Damage{"NoTables", Res::TABLE, std::nullopt, "Table.bytes is missing"},
+                    Damage{"BadTables", Res::TABLE, "rubbish", "Table.bytes is damaged"},
+                    Damage{"NoManifest", AssetStore::MANIFEST, std::nullopt, "manifest.json"},
+                    Damage{"BadManifest", AssetStore::MANIFEST, "[{", "manifest.json"},
+                    Damage{"BadConfiguration", "config.json", "{", "config.json"}),
+    testing::PrintToStringParamName());
+
+class InterruptedLoading : public testing::TestWithParam<int> {
+ protected:
+  InterruptedLoading() {
+    // The facade's handlers exist as soon as anything has used it.
+    GameFacade::Instance();
+    game.Frames(GetParam());
+  }
+
+  TestGame game{Until::Launched};
+};
+
+TEST_P(InterruptedLoading, GoesOnAfterAPause) {
+  game.Pause();
+  game.Advance(1s);
+  game.Resume();
+  game.RunUntil(Until::MainScene);
+  EXPECT_EQ(game.loop.ExitCode(), std::nullopt);
+}
+
+TEST_P(InterruptedLoading, QuitsCleanly) {
+  game.Quit();
+  EXPECT_EQ(game.loop.ExitCode(), EXIT_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterFrames, InterruptedLoading, testing::Range(0, 5));
+
+TEST(LifeCycle, PauseAndQuitPutTheRevenueOnTheDisk) {
+  const auto stored = [] {
+    return StoredJson("GoogleAdsTaichiData")[UserProxy::GOOGLEADS_TAICHI_DATA_SAVE_KEY]
+                     ["taichiAdsRevenue"];
+  };
+  TestGame game;
+  User().AddTaichiRevenue(0.25f);
+  game.Pause();
+  EXPECT_EQ(stored(), 0.25);
+  game.Resume();
+  User().AddTaichiRevenue(0.25f);
+  game.Quit();
+  EXPECT_EQ(stored(), 0.5);
+}
+
+}  // namespace
+}  // namespace kelvadra

@@ -1,0 +1,140 @@
+#include "frame/user_proxy.h"
+
+#include <gmock/gmock.h>
+
+#include "config/configuration.h"
+#include "engine/storage/save_store.h"
+#include "foundation/log_manager.h"
+#include "foundation/time_tool.h"
+#include "support/captured_log.h"
+#include "support/stored_json.h"
+#include "support/test_engine.h"
+
+namespace kelvadra {
+namespace {
+
+using testing::ElementsAre;
+
+// The store alone, through as many launches as a test likes.
+class UserDataStore : public testing::Test {
+ protected:
+  UserProxy& Relaunch(std::string udid = "device") {
+    mUser.reset();
+    test.reset();
+    test.emplace(DeviceFacts{.dataFolder = data.Path()});
+    test->host.AdvanceClock(mLaunches++ * 24h);
+    LoadConfiguration(App().Device().assetFolder / "config.json");
+    mUser.emplace([udid] { return udid; }).OnRegister();
+    return *mUser;
+  }
+
+  static Json Record(std::string_view key, std::string_view file = "SaveData") {
+    Saves().Flush();
+    return StoredJson(file)[key];
+  }
+
+  TempFolder data;
+  std::optional<TestEngine> test;
+
+ private:
+  std::optional<UserProxy> mUser;
+  int mLaunches = 0;
+};
+
+TEST_F(UserDataStore, TheFirstLaunchRegistersThePlayerAndLaterOnesOnlyLogIn) {
+  Relaunch("first");
+  const std::int64_t start = TimeTool::GetCurTimeStamp();
+  EXPECT_EQ(Record("user.data.save.key")["lastLoginTimeStamp"], start);
+  EXPECT_EQ(StoredJson().size(), 1u);
+
+  Relaunch("second");
+  const Json record = Record("user.data.save.key");
+  EXPECT_EQ(record["userId"], "first");
+  EXPECT_EQ(record["regTimeStamp"], start);
+  EXPECT_EQ(record["lastLoginTimeStamp"], start + TimeTool::SEC_PER_DAY);
+}
+
+TEST_F(UserDataStore, EveryRecordIsStoredUnderItsKeyAndComesBack) {
+  const MedalInfo medal{1, 2, 3, "2025-3-12"};
+  UserProxy& before = Relaunch();
+  before.SetMaxScore(2480);
+  before.AddMedal(medal);
+  before.SetMusicOpened(true);
+  before.AddGuideLog("NewRegister");
+  before.SetCurDayLoginIndex(7);
+  before.AddTaichiRevenue(0.25f);
+  before.SaveGoogleAdsTaichiData();
+  before.AddTaichiRevenue(1);
+  EXPECT_EQ(Record("user.data.save.key")["medals"],
+            Json::parse(R"([{"beltNum": 1, "bgNum": 2, "centerNum": 3, "date": "2025-3-12"}])"));
+  EXPECT_EQ(Record("setting.data.save.key")["musicOpened"], true);
+  EXPECT_EQ(Record("log.data.save.key")["guideLog"], Json{"NewRegister"});
+  EXPECT_EQ(Record("googleads.taichi.data.save.key", "GoogleAdsTaichiData")["taichiAdsRevenue"],
+            0.25);
+  EXPECT_THAT(ReadFile(data.Path() / "SenstiveData").value(),
+              testing::Not(testing::HasSubstr("curDayLoginIndex")));
+
+  UserProxy& after = Relaunch();
+  EXPECT_EQ(after.MaxScore(), 2480);
+  EXPECT_THAT(after.Medals(), ElementsAre(medal));
+  EXPECT_TRUE(after.MusicOpened());
+  EXPECT_TRUE(after.HasGuideLog("NewRegister"));
+  EXPECT_FALSE(after.HasLoginLog("NewRegister"));
+  EXPECT_EQ(after.CurDayLoginIndex(), 7);
+  EXPECT_TRUE(after.NeedShowNextDayBubble());
+  EXPECT_EQ(after.TaichiAdsRevenue(), 0.25f);
+
+  after.SetCurDayLoginIndex(8);
+  after.ClearTaichiRevenue();
+  const UserProxy& last = Relaunch();
+  EXPECT_EQ(last.CurDayLoginIndex(), 1);
+  EXPECT_FALSE(last.NeedShowNextDayBubble());
+  EXPECT_EQ(last.TaichiAdsRevenue(), 0);
+}
+
+TEST_F(UserDataStore, ADamagedFileDoesNotCostTheBestScore) {
+  const CapturedLog quiet;
+  Relaunch().SetMaxScore(2480);
+  Saves().Flush();
+  data.Write("SaveData", R"({"user.data.sa)");
+  EXPECT_EQ(Relaunch().MaxScore(), 2480);
+  EXPECT_EQ(ReadFile(data.Path() / "SaveData.damaged-1"), R"({"user.data.sa)");
+}
+
+TEST_F(UserDataStore, AbsentAndWronglyTypedFieldsAreFresh) {
+  data.Write("SaveData", R"({"user.data.save.key": {"maxScore": 90, "curEventId": "two"},
+                             "setting.data.save.key": 4})");
+  const UserProxy& user = Relaunch();
+  EXPECT_EQ(user.MaxScore(), 90);
+  EXPECT_EQ(user.CurEventId(), -1);
+  EXPECT_EQ(user.DynamicControlTypeEvent(), 101);
+  EXPECT_TRUE(user.PopGDPR());
+}
+
+TEST_F(UserDataStore, TheSecondGameOverAsksForARatingAndTheThirdAllowsAdvertisements) {
+  UserProxy& user = Relaunch();
+  std::vector<std::string> signals;
+  user.gameOverCounted.Subscribe([&] { signals.push_back(std::to_string(user.GameOverCount())); });
+  user.ratingDue.Subscribe([&] { signals.emplace_back("rate"); });
+  for (const int count : {1, 2, 2}) user.SetGameOverCount(count);
+  EXPECT_FALSE(user.CanAdsShow());
+  user.SetPopRate(true);
+  for (const int count : {3, 2}) user.SetGameOverCount(count);
+
+  EXPECT_THAT(signals, ElementsAre("1", "2", "rate", "2", "rate", "3", "2"));
+  EXPECT_EQ(Record("user.data.save.key")["canAdsShow"], true);
+  EXPECT_EQ(Record("setting.data.save.key")["gameOverCount"], 2);
+}
+
+TEST_F(UserDataStore, AMilestoneIsRecordedOnce) {
+  UserProxy& user = Relaunch();
+  const CapturedLog log;
+  OrvantelLog::enabled = true;
+  user.AddGuideLog("step");
+  user.AddGuideLog("step");
+  EXPECT_THAT(log.lines, ElementsAre("Add guide log error: step"));
+  EXPECT_EQ(Record("log.data.save.key")["guideLog"].size(), 1u);
+}
+
+}  // namespace
+}  // namespace kelvadra
