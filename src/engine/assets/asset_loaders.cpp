@@ -5,6 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/sprite_atlas.h"
 #include "engine/assets/text_asset.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/png.h"
 #include "engine/text/font_loaders.h"
 
@@ -15,6 +16,10 @@ using nlohmann::json;
 
 std::shared_ptr<Asset> LoadText(const std::string& /*path*/, std::string bytes) {
   return std::make_shared<TextAsset>(std::move(bytes));
+}
+
+std::shared_ptr<Asset> LoadClip(const std::string& path, std::string bytes) {
+  return std::make_shared<AudioClip>(std::filesystem::path(path).stem(), std::move(bytes));
 }
 
 std::shared_ptr<Asset> LoadPicture(const std::string& path, std::string bytes) {
@@ -65,6 +70,8 @@ void AssetStore::AddEngineLoaders() {
   AddLoader(".txt", LoadText);
   AddLoader(".asset", LoadFont);
   AddLoader(".mat", LoadFontMaterial);
+  AddLoader(".wav", LoadClip);
+  AddLoader(".mp3", LoadClip);
   AddLoader(".png", LoadPicture);
   AddLoader(".spriteatlas", LoadAtlas);
 }
