@@ -4,6 +4,8 @@
 #include "engine/tween/tween_runner.h"
 #include "frame/game_events.h"
 #include "frame/game_facade.h"
+#include "ui/ui_manager.h"
+#include "ui/window_names.h"
 
 namespace Vostrel::Scripts {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 void InitManagers() {
   I18N::Init();
   TweenRunner::Current().SetCapacity(500, 50);
+  UIManager::Instance()->Init();
 }
 
 // A new player goes straight into the tutorial game.
@@ -18,7 +21,10 @@ void ShowFirstScreen() {
   if (User().FirstEnterGame()) {
     User().SetFirstEnterGame(false);
     EventManager::Send(GameEvents::NormalGameStart{});
+    return;
   }
+  const auto home = UIManager::Instance()->OpenUIWindow(WindowName::HOME_PAGE_UI, NO_ANIM);
+  if (home) home->Refresh({std::string("game_entry")});
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "app/loading_page.h"
 #include "config/configuration.h"
+#include "engine/assets/asset_store.h"
 #include "engine/host/application.h"
 #include "foundation/log_manager.h"
 #include "frame/custom_param.h"
 #include "resources/sound_manager.h"
+#include "templates/interface_root.h"
+#include "templates/register_templates.h"
 
 namespace kelvadra {
 namespace {
@@ -21,16 +24,18 @@ void BuildFirstScene() {
   Scene& scene = Scene::Current();
   scene.Build("CustomParam", BuildCustomParam);
   scene.CreateNode("SoundManager").Add<SoundManager>();
-  scene.CreateNode("LoadingPage").Add<LoadingPage>().canvas = scene.CreateNode("LoadingCanvas");
+  Node& interfaceRoot = CreateInterfaceRoot();
+  scene.CreateNode("LoadingPage").Add<LoadingPage>().canvas = AddLoadingCanvas(interfaceRoot);
 }
 
 }  // namespace
 
 void Launch(const LaunchSettings& settings) {
   OrvantelLog::enabled = settings.log;
-  const std::filesystem::path shipped = App().Device().assetFolder / "config.json";
-  const auto fault = LoadConfiguration(settings.configFile.empty() ? shipped : settings.configFile);
-  if (fault) return App().Fail(*fault);
+  if (!Assets().Failure().empty()) return App().Fail(Assets().Failure());
+  const auto configFile = settings.configFile.value_or(App().Device().assetFolder / "config.json");
+  if (const auto fault = LoadConfiguration(configFile)) return App().Fail(*fault);
+  RegisterTemplates();
   BuildFirstScene();
 }
 

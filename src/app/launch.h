@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace kelvadra {
 
 // What the command line says to the game itself.
 struct LaunchSettings {
-  std::filesystem::path configFile;  // Empty for the one in the asset folder.
+  std::optional<std::filesystem::path> configFile;  // In place of the one in the asset folder.
   bool log = false;
   bool dev = false;
   bool fromReminder = false;

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "app/launch.h"
 #include "app/options.h"
 #include "engine/engine.h"
 #include "platform/desktop/desktop_host.h"
@@ -17,6 +18,7 @@ constexpr int EXIT_BAD_OPTION = 2;
 int Play(const Options& options) {
   platform::DesktopHost host(options.device);
   engine::Engine loop(host);
+  Launch({options.configFile, options.log, options.dev, options.fromReminder});
   return loop.Run();
 }
 

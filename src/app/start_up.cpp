@@ -10,6 +10,8 @@
 #include "resources/audio_manager.h"
 #include "resources/pool_manager.h"
 #include "resources/res_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/window_names.h"
 
 namespace Vostrel::Scripts {
 namespace {
@@ -24,7 +26,6 @@ void InitEntry::Init(Action gameLogicExecuter) {
 }
 
 void InitEntry::InitResCompleted() {
-  if (!Assets().Failure().empty()) return App().Fail(Assets().Failure());
   AudioManager::Instance().Init();
   if (mGameLogicExecuter) mGameLogicExecuter();
 }
@@ -51,6 +52,8 @@ void StartupCommand::LoadTablesFormBundle(Action tablesLoaded) {
 
 void InitProxyCommand::Execute(const Notification& /*notification*/) {
   auto user = std::make_unique<UserProxy>([] { return App().Device().deviceId; });
+  user->ratingDue.Subscribe(
+      [] { UIManager::Instance()->OpenUIWindow(WindowName::RATE_US_VIEW, WITH_ANIM); });
   GameFacade::Instance().RegisterProxy(std::move(user));
 }
 

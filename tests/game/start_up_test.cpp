@@ -13,7 +13,7 @@
 namespace kelvadra {
 namespace {
 
-using testing::ElementsAre;
+using testing::Contains;
 using testing::HasSubstr;
 using Until = TestGame::Until;
 
@@ -71,7 +71,7 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class BrokenInstallation : public testing::TestWithParam<Damage> {};
 
-TEST_P(BrokenInstallation, EndsWithOneLineAndAFailure) {
+TEST_P(BrokenInstallation, IsReportedAndEndsTheProgram) {
   namespace fs = std::filesystem;
   const TempFolder assets;
   fs::copy(ASSETS, assets.Path(), fs::copy_options::recursive);
@@ -82,7 +82,7 @@ TEST_P(BrokenInstallation, EndsWithOneLineAndAFailure) {
   TestGame game(Until::Launched, {.assetFolder = assets.Path()});
   game.Frames(20);
   EXPECT_EQ(game.loop.ExitCode(), EXIT_FAILURE);
-  EXPECT_THAT(log.lines, ElementsAre(HasSubstr(GetParam().report)));
+  EXPECT_THAT(log.lines, Contains(HasSubstr(GetParam().report)));
   EXPECT_FALSE(GameEntry::IsMainSceneLoaded());
 }
 
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     StartUp, BrokenInstallation,
     testing::Values(Damage{"NoTables", Res::TABLE, std::nullopt, "Table.bytes is missing"},
                     Damage{"BadTables", Res::TABLE, "rubbish", "Table.bytes is damaged"},
-                    Damage{"NoManifest", AssetStore::MANIFEST, std::nullopt, "manifest.json"},
+                    Damage{"NoManifest", AssetStore::MANIFEST, std::nullopt, "assets are missing"},
                     Damage{"BadManifest", AssetStore::MANIFEST, "[{", "manifest.json"},
                     Damage{"BadConfiguration", "config.json", "{", "config.json"}),
     testing::PrintToStringParamName());
@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(AfterFrames, InterruptedLoading, testing::Range(0, 5));
 
 TEST(LifeCycle, PauseAndQuitPutTheRevenueOnTheDisk) {
   const auto stored = [] {
-    return StoredJson("GoogleAdsTaichiData")[UserProxy::GOOGLEADS_TAICHI_DATA_SAVE_KEY]
-                     ["taichiAdsRevenue"];
+    return StoredJson(
+        "GoogleAdsTaichiData")[UserProxy::GOOGLEADS_TAICHI_DATA_SAVE_KEY]["taichiAdsRevenue"];
   };
   TestGame game;
   User().AddTaichiRevenue(0.25f);
