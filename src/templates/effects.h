@@ -8,6 +8,10 @@ namespace kelvadra {
 // Registers the pooled effects. The root of each particle effect carries the system that plays it.
 void RegisterEffectTemplates();
 
+// Its two larger parts.
+void RegisterClearEffects();
+void RegisterWordEffects();
+
 // The effects that windows have built in. Each is a new child of `parent`, at its origin, and
 // comes to an end by itself some moments after Play.
 

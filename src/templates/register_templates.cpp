@@ -6,6 +6,7 @@
 #include "engine/assets/asset_store.h"
 #include "screens/ad_loading_view.h"
 #include "templates/builders.h"
+#include "templates/effects.h"
 #include "ui/mediator_registry.h"
 #include "ui/ui_asset_path_config.h"
 
@@ -34,6 +35,7 @@ void RegisterTemplates() {
   Assets().Register(Res::UIASSETPATHCONFIG, windowTable);
 
   Assets().RegisterTemplate(Res::PREFAB_COMMON_FLOAT_TIPS, BuildFloatTips);
+  RegisterEffectTemplates();
 }
 
 }  // namespace kelvadra
