@@ -1,9 +1,7 @@
-#include <chrono>
-#include <ctime>
-
 #include <benchmark/benchmark.h>
 
 #include "bot/survey.h"
+#include "probes.h"
 #include "rules/boards.h"
 #include "rules/plain_rules.h"
 
@@ -11,15 +9,6 @@ namespace kelvadra {
 namespace {
 
 constexpr int DEALS = 100'000;
-
-using Microseconds = std::chrono::duration<double, std::micro>;
-
-// A worst case on the wall clock would measure whatever else the machine was doing.
-Microseconds ThreadTime() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 void TimeStatusLists(benchmark::State& state, auto convert, auto statusOf) {
   std::vector<decltype(convert(GridMatrix()))> matrices;
