@@ -32,7 +32,7 @@ void AddBreakingTiles(Node& effect, GridType color, Vec2i cells) {
                                 .glow = 0.8f,
                                 .lifetime = 0.24f,
                                 .scaleOverLife = {{0, 1}, {0.4f, 1.1f}, {1, 0.8f}},
-                                .alphaOverLife = {{0, 0.5f}, {0.25f, 0.9f}, {1, 0}}}));
+                                .alphaOverLife = {{0, 0.3f}, {0.25f, 0.55f}, {1, 0}}}));
 
   inEveryCell(AddLayer(effect, {.sprites = {tile},
                                 .count = 4,
