@@ -9,6 +9,7 @@
 namespace Orvantel {
 
 enum class AdFormat;
+struct AdCallbacks;
 struct AdImpression;
 
 // The game's only contact with ad mediation and header bidding. It keeps one interstitial, one
@@ -68,7 +69,7 @@ class AdsManager final : public Singleton<AdsManager> {
   void OnSdkInitialized();
   void InitInterstitialAds();
   void InitRewardedAds();
-  void InitFullScreenAds(FullScreenUnit& unit);
+  const AdCallbacks& InitFullScreenAds(FullScreenUnit& unit);
   void LoadBannerAd();
   void CreateMaxBannerAd();
 

@@ -61,14 +61,14 @@ class GameLogManager final : public Singleton<GameLogManager> {
   // To event analytics, with the common parameters after the event's own.
   void Send(std::string_view name, FirebaseParameters own = {}) const;
 
-  // To attribution, with the common parameters first.
-  void Track(std::string_view token, const FirebaseParameters& own = {}) const;
+  // To attribution, with the common parameters first, under the token that is configured for the
+  // name. An event without one goes under the empty token.
+  void Track(std::string_view name, const FirebaseParameters& own = {}) const;
 
-  // To both, under the token that is configured for the name.
   void SendAndTrack(std::string_view name, const FirebaseParameters& own = {}) const;
 
-  // Attribution takes the play time as a text, in `timeFormat`.
-  void SendGameEnd(std::string_view name, std::string_view timeFormat) const;
+  // Attribution takes the play time as a text.
+  void SendGameEnd(std::string_view name, std::string_view playTime) const;
 
   FirebaseParameters firebaseBaseParam;
   EventKeys mUIClassNameAndUIOpenEventKeyDict;

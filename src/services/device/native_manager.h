@@ -16,6 +16,11 @@ namespace Vostrel::Scripts::Native {
 // The device's own services: reminders and the permission for them, mail and the store page.
 class NativeManager final : public Singleton<NativeManager> {
  public:
+  // What a reminder passes to the launch that it causes.
+  static constexpr std::string_view REMINDER_INTENT = "from_noti_click";
+
+  static constexpr std::string_view VERSION_CLASS = "android.os.Build$VERSION";
+  static constexpr std::string_view API_LEVEL_FIELD = "SDK_INT";
   static constexpr std::string_view NOTIFICATION_STATUS_CLASS =
       "com.orvantel.notiChecker.NotificationChecker";
 
