@@ -57,12 +57,21 @@ void BringUpToDate(const Job& job, const fs::path& assetFolder, Outcome& outcome
   const std::size_t fingerprint = Fingerprint(job);
   const auto exists = [&](const std::string& path) { return fs::exists(assetFolder / path); };
   if (outcome.fingerprint == fingerprint && std::ranges::all_of(outcome.products, exists)) return;
+  outcome.fingerprint = 0;
   Outcome made{fingerprint};
   for (const auto& [path, bytes] : job.cook()) {
     Write(assetFolder / path, bytes);
     made.products.insert(path);
   }
   outcome = std::move(made);
+}
+
+std::set<std::string> ProductsOf(const Record& record) {
+  std::set<std::string> all;
+  for (const auto& [name, outcome] : record) {
+    all.insert(outcome.products.begin(), outcome.products.end());
+  }
+  return all;
 }
 
 }  // namespace
@@ -72,23 +81,26 @@ void Cook(const Jobs& jobs, const fs::path& assetFolder, const fs::path& recordF
   Record before = ReadRecord(recordFile);
   Record after;
   for (const Job& job : jobs) after[job.name] = before[job.name];
-  // A run that fails halfway has changed files, so the old record must not outlive it.
-  fs::remove(recordFile);
-  InParallel(jobs.size(), [&](std::size_t index) {
-    BringUpToDate(jobs[index], assetFolder, after.at(jobs[index].name));
-  });
 
-  std::set<std::string> files = std::move(madeElsewhere);
-  for (const auto& [name, outcome] : after) {
-    files.insert(outcome.products.begin(), outcome.products.end());
+  // A run that is killed halfway has changed files, so the old record must not outlive it.
+  fs::remove(recordFile);
+  std::exception_ptr failure;
+  try {
+    InParallel(jobs.size(), [&](std::size_t index) {
+      BringUpToDate(jobs[index], assetFolder, after.at(jobs[index].name));
+    });
+  } catch (const std::exception&) {
+    failure = std::current_exception();
   }
-  for (const auto& [name, outcome] : before) {
-    for (const std::string& path : outcome.products) {
-      if (!files.contains(path)) fs::remove(assetFolder / path);
-    }
+
+  std::set<std::string> files = ProductsOf(after);
+  files.merge(madeElsewhere);
+  for (const std::string& path : ProductsOf(before)) {
+    if (!files.contains(path)) fs::remove(assetFolder / path);
   }
   Write(assetFolder / "manifest.json", nlohmann::json{{"files", files}}.dump(1) + "\n");
   Write(recordFile, nlohmann::json(after).dump());
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace kelvadra

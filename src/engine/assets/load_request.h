@@ -29,7 +29,7 @@ class LoadRequest {
     return std::dynamic_pointer_cast<T>(mAsset);
   }
 
-  // These run once, in the frame after an asynchronous load was asked for, and are then dropped.
+  // These run once after an asynchronous load, never inside its call, and are then dropped.
   // An exception that leaves one is logged.
   std::vector<Handler> completed;
 
