@@ -77,7 +77,7 @@ TEST_F(BundleUpdate, ReadsTheNewestCopyOfEachListOrElseItsDefault) {
 
 TEST_F(BundleUpdate, FetchesAListFromTheWeb) {
   OrvantelLog::enabled = true;
-  const LoopbackServer server({{"/list", {LIST}}});
+  const LoopbackServer server({{"/list", {.body = LIST}}});
   VersionList found, missing(1);
   StartRoutine(LoadVersionList(server.Url("/list"), found));
   StartRoutine(LoadVersionList(server.Url("/none"), missing));
@@ -131,7 +131,7 @@ TEST_F(BundleUpdate, RunsAtMostSixDownloadsAndFillsHalfTheFreePlacesInAFrame) {
 
 TEST_F(BundleUpdate, ThreeFailuresStopTheQueueUntilItIsRetried) {
   OrvantelLog::enabled = true;
-  const LoopbackServer server({{"/Linux/late", {"at last"}}});
+  const LoopbackServer server({{"/Linux/late", {.body = "at last"}}});
   // A file where its folder should be makes the download fail for as long as it is there.
   const auto obstacle = test.folder.Write("AssetBundles", "");
   Download(server, {"late"});
