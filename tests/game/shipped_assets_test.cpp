@@ -10,6 +10,7 @@
 #include "engine/scene/object_template.h"
 #include "resources/asset_loader.h"
 #include "support/test_engine.h"
+#include "templates/register_templates.h"
 
 namespace kelvadra {
 namespace {
@@ -30,16 +31,17 @@ std::set<std::string> TextsInSources(std::string_view start, const std::string& 
   return texts;
 }
 
-bool IsMadeByCode(std::string_view path) {
-  return path.ends_with(".prefab") || path == Res::UIASSETPATHCONFIG;
+bool IsTemplateWithoutBuilder(std::string_view path) {
+  return path.ends_with(".prefab") && !Assets().Contains(path);
 }
 
 TEST(ShippedAssets, EveryPathThatTheGameNamesLoads) {
   TestEngine test;
+  RegisterTemplates();
   std::set<std::string> paths = TextsInSources("Assets/Game/GameRes/", R"([\w/]+\.\w+)");
   ASSERT_TRUE(paths.contains(std::string(Res::SOUND_TAP)));
   paths.emplace(Res::SETTINGS);
-  std::erase_if(paths, IsMadeByCode);
+  std::erase_if(paths, IsTemplateWithoutBuilder);
   for (const std::string& path : paths) {
     const LoadRequestPtr request = AssetLoader::LoadAsset(path);
     EXPECT_EQ(request->Error(), "");
