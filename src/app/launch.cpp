@@ -6,6 +6,7 @@
 #include "engine/host/application.h"
 #include "foundation/log_manager.h"
 #include "frame/custom_param.h"
+#include "resources/atlas_loader.h"
 #include "resources/sound_manager.h"
 #include "templates/interface_root.h"
 #include "templates/register_templates.h"
@@ -23,6 +24,7 @@ void BuildCustomParam(Node& root) {
 void BuildFirstScene() {
   Scene& scene = Scene::Current();
   scene.Build("CustomParam", BuildCustomParam);
+  scene.CreateNode("AtlasLoader").Add<AtlasLoader>();
   scene.CreateNode("SoundManager").Add<SoundManager>();
   Node& interfaceRoot = CreateInterfaceRoot();
   scene.CreateNode("LoadingPage").Add<LoadingPage>().canvas = AddLoadingCanvas(interfaceRoot);

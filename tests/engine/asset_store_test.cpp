@@ -66,11 +66,13 @@ TEST_F(AssetStoreTest, CompletesOnceInALaterFrameEvenWhenLoadedBefore) {
 }
 
 TEST_F(AssetStoreTest, AFailedLoadGivesNullAndSaysWhy) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"unlisted.txt", "no such asset"}, {"A.txt", "no such asset"},
-      {"./a.txt", "no such asset"},      {"gone.txt", "cannot be read"},
-      {"bad.png", "damaged"},            {"bad.spriteatlas", "bad.spriteatlas.png"},
-      {"x.kind", "no loader"}};
+  const std::pair<std::string, std::string> cases[] = {{"unlisted.txt", "no such asset"},
+                                                       {"A.txt", "no such asset"},
+                                                       {"./a.txt", "no such asset"},
+                                                       {"gone.txt", "cannot be read"},
+                                                       {"bad.png", "damaged"},
+                                                       {"bad.spriteatlas", "bad.spriteatlas.png"},
+                                                       {"x.kind", "no loader"}};
   for (const auto& [path, reason] : cases) {
     const LoadRequestPtr request = Assets().LoadAsync(path);
     EXPECT_FALSE(request->IsDone());

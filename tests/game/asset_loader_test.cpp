@@ -98,8 +98,9 @@ TEST_F(AssetLoaderTest, ABatchReportsProgressThenTheAssetThenTheEnd) {
   BatchAssetLoader()
       .LoadAsync(paths)
       .SetOnProgress([&](float fraction) { calls.push_back(fmt::format("{:.2f}", fraction)); })
-      .SetAssetLoadComplete(
-          [&](const std::string& path, const auto& asset) { calls.push_back(asset ? path : "null"); })
+      .SetAssetLoadComplete([&](const std::string& path, const auto& asset) {
+        calls.push_back(asset ? path : "null");
+      })
       .SetOnComplete([&] { calls.emplace_back("end"); });
   test.Frames(2);
   EXPECT_THAT(calls, ElementsAre("0.33", "own", "0.67", "null", "1.00", Res::ATLAS_EVENT, "end"));

@@ -46,7 +46,9 @@ struct BundleUpdate : testing::Test {
     ASSERT_TRUE(FramesUntil([&] { return !ends.empty(); }));
   }
 
-  static auto Bundle(const std::string& name) { return ReadFile(AssetStore::BundleFolder() / name); }
+  static auto Bundle(const std::string& name) {
+    return ReadFile(AssetStore::BundleFolder() / name);
+  }
 
   CapturedLog log;
   TempFolder shipped;

@@ -53,7 +53,8 @@ TEST(ShippedAssets, EverySpriteThatTheGameNamesIsInAnAtlas) {
   TestEngine test;
   std::set<std::string> names = TextsInSources("tex_", R"(\w*[a-z0-9](\.png)?)");
   for (int digit = 0; digit <= 9; ++digit) names.insert(fmt::format("tex_{}", digit));
-  for (const char* color : {"orange", "purple", "red", "lightblue", "yellow", "darkblue", "green"}) {
+  for (const char* color :
+       {"orange", "purple", "red", "lightblue", "yellow", "darkblue", "green"}) {
     names.insert(fmt::format("tex_{}_grid", color));
   }
   for (const char* gem : {"green", "darkblue", "purple", "yellow", "cyan", "red"}) {

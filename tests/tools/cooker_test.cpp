@@ -26,7 +26,8 @@ std::string Svg(Vec2i size, std::string_view attributes = "", std::string_view s
 }
 
 std::string Filled(Vec2i size, std::string_view color, std::string_view attributes = "") {
-  return Svg(size, attributes, fmt::format(R"(<rect width="100%" height="100%" fill="{}"/>)", color));
+  return Svg(size, attributes,
+             fmt::format(R"(<rect width="100%" height="100%" fill="{}"/>)", color));
 }
 
 Vec2i ToVec2i(const json& pair) { return {pair[0].get<int>(), pair[1].get<int>()}; }
