@@ -8,6 +8,7 @@
 #include "frame/custom_param.h"
 #include "resources/atlas_loader.h"
 #include "resources/sound_manager.h"
+#include "standins/stand_ins.h"
 #include "templates/interface_root.h"
 #include "templates/register_templates.h"
 
@@ -21,12 +22,13 @@ void BuildCustomParam(Node& root) {
   param.medalComeoutParam = {{{0, 0}, {0.5f, 1.2f}, {0.78f, 0.95f}, {1, 1}}, 0.5s};
 }
 
-void BuildFirstScene() {
+void BuildFirstScene(const LaunchSettings& settings) {
   Scene& scene = Scene::Current();
   scene.Build("CustomParam", BuildCustomParam);
   scene.CreateNode("AtlasLoader").Add<AtlasLoader>();
   scene.CreateNode("SoundManager").Add<SoundManager>();
   Node& interfaceRoot = CreateInterfaceRoot();
+  InstallStandIns(interfaceRoot, settings.fromReminder);
   scene.CreateNode("LoadingPage").Add<LoadingPage>().canvas = AddLoadingCanvas(interfaceRoot);
 }
 
@@ -38,7 +40,7 @@ void Launch(const LaunchSettings& settings) {
   const auto configFile = settings.configFile.value_or(App().Device().assetFolder / "config.json");
   if (const auto fault = LoadConfiguration(configFile)) return App().Fail(*fault);
   RegisterTemplates();
-  BuildFirstScene();
+  BuildFirstScene(settings);
 }
 
 }  // namespace kelvadra

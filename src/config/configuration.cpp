@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/core/files.h"
 #include "engine/storage/record_json.h"
@@ -61,6 +61,23 @@ constexpr auto FieldsOf(const Configuration::Bidder&) {
   };
 }
 
+constexpr auto FieldsOf(const Configuration::StandIns&) {
+  using StandIns = Configuration::StandIns;
+  return std::tuple{
+      Field{"interstitial", &StandIns::interstitial},
+      Field{"rewarded", &StandIns::rewarded},
+      Field{"banner", &StandIns::banner},
+      Field{"consentRegion", &StandIns::consentRegion},
+      Field{"permissionAnswer", &StandIns::permissionAnswer},
+      Field{"apiLevel", &StandIns::apiLevel},
+      Field{"bids", &StandIns::bids},
+      Field{"tablet", &StandIns::tablet},
+      Field{"analyticsAvailable", &StandIns::analyticsAvailable},
+      Field{"notificationsEnabled", &StandIns::notificationsEnabled},
+      Field{"reviewAvailable", &StandIns::reviewAvailable},
+  };
+}
+
 constexpr auto FieldsOf(const Configuration&) {
   return std::tuple{
       Field{"publisher", &Configuration::publisher},
@@ -68,6 +85,7 @@ constexpr auto FieldsOf(const Configuration&) {
       Field{"attribution", &Configuration::attribution},
       Field{"mediation", &Configuration::mediation},
       Field{"bidder", &Configuration::bidder},
+      Field{"standIns", &Configuration::standIns},
   };
 }
 
@@ -105,6 +123,25 @@ std::optional<std::string> FindBadPassword(const Configuration::Passwords& passw
   return fault;
 }
 
+std::optional<std::string> FindBadChoice(const Configuration::StandIns& given) {
+  using Choices = std::vector<std::string_view>;
+  const Choices outcomes{given.FILL, given.NO_FILL, given.DISPLAY_FAILURE};
+  const std::tuple<std::string_view, std::string_view, Choices> switches[] = {
+      {"interstitial", given.interstitial, outcomes},
+      {"rewarded", given.rewarded, outcomes},
+      {"banner", given.banner, outcomes},
+      {"consentRegion", given.consentRegion, {given.GDPR, given.OTHER}},
+      {"permissionAnswer",
+       given.permissionAnswer,
+       {given.GRANTED, given.DENIED, given.DENIED_FOR_GOOD}},
+  };
+  for (const auto& [name, value, choices] : switches) {
+    if (std::ranges::count(choices, value) > 0) continue;
+    return fmt::format("standIns.{} must be one of {}", name, fmt::join(choices, ", "));
+  }
+  return std::nullopt;
+}
+
 // The parser's own messages quote the text, which may be a secret, so none is passed on.
 std::optional<std::string> Parse(std::string_view text, Configuration& values) {
   Json json;
@@ -118,6 +155,7 @@ std::optional<std::string> Parse(std::string_view text, Configuration& values) {
   }
   if (!ReadJson(json, values)) return "it is not a JSON object";
   if (auto fault = FindMismatch(json, ToJson(values))) return fault;
+  if (auto fault = FindBadChoice(values.standIns)) return fault;
   return FindBadPassword(values.passwords);
 }
 

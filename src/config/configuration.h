@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/namespaces.h"
@@ -53,11 +54,36 @@ struct Configuration {
     std::string rewardedSlotId;
   };
 
+  // How the local stand-ins for the outside services behave.
+  struct StandIns {
+    static constexpr std::string_view FILL = "fill";
+    static constexpr std::string_view NO_FILL = "noFill";
+    static constexpr std::string_view DISPLAY_FAILURE = "displayFailure";
+    std::string interstitial, rewarded, banner;
+
+    static constexpr std::string_view GDPR = "gdpr";
+    static constexpr std::string_view OTHER = "other";
+    std::string consentRegion;
+
+    static constexpr std::string_view GRANTED = "granted";
+    static constexpr std::string_view DENIED = "denied";
+    static constexpr std::string_view DENIED_FOR_GOOD = "deniedForGood";
+    std::string permissionAnswer;
+
+    int apiLevel = 0;
+    bool bids = false;
+    bool tablet = false;
+    bool analyticsAvailable = false;
+    bool notificationsEnabled = false;
+    bool reviewAvailable = false;
+  };
+
   Publisher publisher;
   Passwords passwords;
   Attribution attribution;
   Mediation mediation;
   Bidder bidder;
+  StandIns standIns;
 };
 
 // Empty until a file has been loaded.

@@ -53,6 +53,9 @@ class Input : public EnginePart<Input> {
   // True for the whole of the frame in which the key came up.
   bool WasReleased(Key key) const { return mReleasedKeys >> static_cast<int>(key) & 1; }
 
+  // For whatever lies over the game and has answered the key: nobody else sees this release.
+  void Swallow(Key key) { mReleasedKeys &= ~(1u << static_cast<int>(key)); }
+
   // These also arrive while the application is paused.
   Subject<KeyEvent> keys;
   Subject<std::string> typedText;
