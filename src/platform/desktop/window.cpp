@@ -6,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/render/png.h"
+#include "platform/desktop/leak_check.h"
 #include "platform/device_error.h"
 
 namespace platform {
@@ -84,6 +85,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> screenSize)
       mScreenSize(screenSize.value_or(Letterbox(ASPECT, PixelSize()).Area().Size())) {
   SDL_SetWindowMinimumSize(mWindow.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
   SDL_GL_SetSwapInterval(1);
+  KeepGraphicsDriverLoaded();
 }
 
 void Window::SetIcon(const std::filesystem::path& file) {
