@@ -29,7 +29,7 @@ void PushEvent(SDL_EventType type) {
 DesktopHost::DesktopHost(const DesktopSettings& settings)
     : mFacts(FindDesktopFacts(settings)),
       mWindow("Kelvadra", settings.screenSize),
-      mSignals([] { PushEvent(SDL_QUIT); }) {
+      mSignalThread(mSignals.Forward([] { PushEvent(SDL_QUIT); })) {
   mFacts.screenSize = mWindow.ScreenSize();
   mWindow.SetIcon(mFacts.assetFolder / "icon.png");
 }

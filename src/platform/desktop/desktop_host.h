@@ -32,12 +32,13 @@ class DesktopHost final : public engine::Host {
   void OpenUrl(const std::string& url) override;
 
  private:
+  QuitSignals mSignals;
   engine::DeviceFacts mFacts;
   Window mWindow;
   EventReader mReader{mWindow};
   std::optional<engine::HostEvent> mWaitingEvent;
   std::atomic<bool> mIsWoken = false;
-  QuitSignals mSignals;
+  std::jthread mSignalThread;
   Speakers mSpeakers;
   CurlClient mWeb;
 };

@@ -20,17 +20,20 @@ void Handle(void (*handler)(int)) {
 
 }  // namespace
 
-QuitSignals::QuitSignals(engine::Action onSignal) {
+QuitSignals::QuitSignals() {
   sem_init(&arrivals, 0, 0);
-  mThread = std::jthread([onSignal = std::move(onSignal)](const std::stop_token& stop) {
+  Handle([](int) { sem_post(&arrivals); });
+}
+
+QuitSignals::~QuitSignals() { Handle(SIG_DFL); }
+
+std::jthread QuitSignals::Forward(engine::Action onSignal) const {
+  return std::jthread([onSignal = std::move(onSignal)](const std::stop_token& stop) {
     const std::stop_callback wake(stop, [] { sem_post(&arrivals); });
     while (!stop.stop_requested()) {
       if (sem_wait(&arrivals) == 0 && !stop.stop_requested()) onSignal();
     }
   });
-  Handle([](int) { sem_post(&arrivals); });
 }
-
-QuitSignals::~QuitSignals() { Handle(SIG_DFL); }
 
 }  // namespace platform

@@ -6,15 +6,16 @@
 
 namespace platform {
 
-// Calls an action, on a thread of its own, for each SIGINT and SIGTERM. SDL's own handler only sets
-// a flag, which a loop that is just falling asleep would not see.
+// Catches SIGINT and SIGTERM for as long as it lives. SDL's own handler only sets a flag, which a
+// loop that is just falling asleep would not see.
 class QuitSignals {
  public:
-  explicit QuitSignals(engine::Action onSignal);
+  QuitSignals();
+  QuitSignals(const QuitSignals&) = delete;
   ~QuitSignals();
 
- private:
-  std::jthread mThread;
+  // A thread that calls the action for each signal, including those that came before it.
+  std::jthread Forward(engine::Action onSignal) const;
 };
 
 }  // namespace platform
