@@ -18,7 +18,7 @@ constexpr int EXIT_BAD_OPTION = 2;
 int Play(const Options& options) {
   platform::DesktopHost host(options.device);
   engine::Engine loop(host);
-  Launch({options.configFile, options.log, options.dev, options.fromReminder});
+  Launch(options.launch);
   return loop.Run();
 }
 

@@ -39,7 +39,12 @@ void ReadSeed(Options& options, std::string_view text) {
 }
 
 void ReadDataFolder(Options& options, std::string_view text) { options.device.dataFolder = text; }
-void ReadConfigFile(Options& options, std::string_view text) { options.configFile = text; }
+void ReadConfigFile(Options& options, std::string_view text) { options.launch.configFile = text; }
+
+template <bool LaunchSettings::*flag>
+void Raise(Options& options, std::string_view /*text*/) {
+  options.launch.*flag = true;
+}
 
 template <bool Options::*flag>
 void Raise(Options& options, std::string_view /*text*/) {
@@ -58,9 +63,9 @@ constexpr Option OPTIONS[] = {
     {"--size", "WxH", ReadSize, "give the screen this size in pixels, such as 540x960"},
     {"--seed", "N", ReadSeed, "start the random numbers from N, to repeat a game"},
     {"--config", "FILE", ReadConfigFile, "read the configuration from FILE"},
-    {"--log", "", Raise<&Options::log>, "write the game's log to the standard error stream"},
-    {"--dev", "", Raise<&Options::dev>, "switch the developer console on"},
-    {"--from-reminder", "", Raise<&Options::fromReminder>, "start as if opened from a reminder"},
+    {"--log", "", Raise<&LaunchSettings::log>, "write the game's log to the standard error stream"},
+    {"--dev", "", Raise<&LaunchSettings::dev>, "switch the developer console on"},
+    {"--from-reminder", "", Raise<&LaunchSettings::fromReminder>, "start as if opened from a reminder"},
     {"--help", "", Raise<&Options::help>, "show this text"},
     {"--version", "", Raise<&Options::version>, "show the version"},
 };

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "app/launch.h"
 #include "platform/desktop/desktop_facts.h"
 
 namespace kelvadra {
@@ -14,10 +13,7 @@ namespace kelvadra {
 // What the command line asks for.
 struct Options {
   platform::DesktopSettings device;
-  std::optional<std::filesystem::path> configFile;
-  bool log = false;
-  bool dev = false;
-  bool fromReminder = false;
+  LaunchSettings launch;
   bool help = false;
   bool version = false;
 };

@@ -24,8 +24,8 @@ TEST(Options, AreReadInBothForms) {
   EXPECT_EQ(options.device.dataFolder, "a=b");
   EXPECT_EQ(options.device.screenSize, engine::Vec2i(405, 720));
   EXPECT_EQ(options.device.seed, UINT64_MAX);
-  EXPECT_EQ(options.configFile, "c=d.json");
-  EXPECT_TRUE(options.log && options.dev && options.fromReminder);
+  EXPECT_EQ(options.launch.configFile, "c=d.json");
+  EXPECT_TRUE(options.launch.log && options.launch.dev && options.launch.fromReminder);
 }
 
 TEST(Program, RefusesABadOptionInOneLine) {
