@@ -65,7 +65,8 @@ constexpr Option OPTIONS[] = {
     {"--config", "FILE", ReadConfigFile, "read the configuration from FILE"},
     {"--log", "", Raise<&LaunchSettings::log>, "write the game's log to the standard error stream"},
     {"--dev", "", Raise<&LaunchSettings::dev>, "switch the developer console on"},
-    {"--from-reminder", "", Raise<&LaunchSettings::fromReminder>, "start as if opened from a reminder"},
+    {"--from-reminder", "", Raise<&LaunchSettings::fromReminder>,
+     "start as if opened from a reminder"},
     {"--help", "", Raise<&Options::help>, "show this text"},
     {"--version", "", Raise<&Options::version>, "show the version"},
 };
