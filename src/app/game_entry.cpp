@@ -4,6 +4,8 @@
 #include "engine/tween/tween_runner.h"
 #include "frame/game_events.h"
 #include "frame/game_facade.h"
+#include "puzzle/adventure/event_activity_manager.h"
+#include "puzzle/save_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/window_names.h"
 
@@ -13,6 +15,9 @@ namespace {
 void InitManagers() {
   I18N::Init();
   TweenRunner::Current().SetCapacity(500, 50);
+  GameManager::Instance().Init();
+  SaveManager::Instance().Init();
+  EventActivityManager::Instance().Init();
   UIManager::Instance()->Init();
 }
 

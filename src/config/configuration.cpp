@@ -27,6 +27,11 @@ constexpr auto FieldsOf(const Configuration::Passwords&) {
   };
 }
 
+constexpr auto FieldsOf(const Configuration::LevelKey&) {
+  using LevelKey = Configuration::LevelKey;
+  return std::tuple{Field{"front", &LevelKey::front}, Field{"back", &LevelKey::back}};
+}
+
 constexpr auto FieldsOf(const Configuration::Attribution&) {
   using Attribution = Configuration::Attribution;
   return std::tuple{
@@ -82,6 +87,7 @@ constexpr auto FieldsOf(const Configuration&) {
   return std::tuple{
       Field{"publisher", &Configuration::publisher},
       Field{"passwords", &Configuration::passwords},
+      Field{"levelKey", &Configuration::levelKey},
       Field{"attribution", &Configuration::attribution},
       Field{"mediation", &Configuration::mediation},
       Field{"bidder", &Configuration::bidder},

@@ -29,6 +29,12 @@ struct Configuration {
     std::string abTests;
   };
 
+  // The two pieces of the key of the level layouts.
+  struct LevelKey {
+    std::string front;
+    std::string back;
+  };
+
   struct Attribution {
     std::string appToken;
     std::int64_t secretId = 0;
@@ -80,6 +86,7 @@ struct Configuration {
 
   Publisher publisher;
   Passwords passwords;
+  LevelKey levelKey;
   Attribution attribution;
   Mediation mediation;
   Bidder bidder;

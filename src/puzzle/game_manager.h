@@ -101,8 +101,8 @@ class GameManager final : public Singleton<GameManager> {
   void CheckDiamondTargetComplete();
   int CalEventTargetPercent() const;
 
-  // Ends a won level: the overlay now, and the level-complete window a second later.
-  void CompleteLevel();
+  // Ends a won level, once: the overlay now, and the level-complete window a second later.
+  void CompleteLevelIfWon();
 
   // The preview and the board's tests, in board_rules.cpp.
   void CheckShapeAttachBoard();
@@ -151,6 +151,7 @@ class GameManager final : public Singleton<GameManager> {
   GameManager();
 
   void ClearGame();
+  void StartGame(GameType gameType, std::string_view placement, Action afterStep);
   void GameAgain(GameType gameType);
   void StartNormalGame(bool regame);
   void StartAdvantureGame(bool regame);

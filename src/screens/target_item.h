@@ -15,7 +15,7 @@ namespace Orvantel::UI {
 // The counter of one gem target: how many are still to collect, or a check mark.
 class TargetItem final : public Component {
  public:
-  Handle<Label> targetNum;
+  Handle<Label> targetNum;  // Its parent is the plate that it lies on.
   Handle<Node> checkedImage;
   Handle<Image> diamondImage;
   Handle<ParticleSystem> particle;

@@ -7,6 +7,9 @@
 namespace kelvadra {
 
 void BuildAdLoadingView(Node& root);
+void BuildCoreGameView(Node& root);
 void BuildFloatTips(Node& root);
+void BuildMedalTemplate(Node& root);
+void BuildShape(Node& root, int shapeType);
 
 }  // namespace kelvadra

@@ -4,7 +4,9 @@
 
 #include "config/res.h"
 #include "engine/assets/asset_store.h"
+#include "puzzle/generator/shape_catalogue.h"
 #include "screens/ad_loading_view.h"
+#include "screens/core_game/core_game_view.h"
 #include "templates/builders.h"
 #include "templates/effects.h"
 #include "ui/mediator_registry.h"
@@ -24,6 +26,7 @@ UIPathPair Window(std::string_view file, void (*build)(Node&)) {
 std::vector<UIPathPair> RegisterWindows() {
   return {
       Window<AdLoadingViewMediator>("prefab_ad_loading", BuildAdLoadingView),
+      Window<CoreGameViewMediator>("prefab_core_game", BuildCoreGameView),
   };
 }
 
@@ -36,6 +39,10 @@ void RegisterTemplates() {
 
   Assets().RegisterTemplate(Res::PREFAB_COMMON_FLOAT_TIPS, BuildFloatTips);
   RegisterEffectTemplates();
+  Assets().RegisterTemplate(Res::PREFAB_MEDAL, BuildMedalTemplate);
+  for (int type = 1; type <= SHAPE_COUNT; ++type) {
+    Assets().RegisterTemplate(Shape::PathOf(type), [type](Node& root) { BuildShape(root, type); });
+  }
 }
 
 }  // namespace kelvadra

@@ -9,8 +9,8 @@ namespace kelvadra {
 // One gem counter: a ring about 150 units across, with the count on a plate below it.
 TargetItem& AddTargetItem(Node& parent);
 
-// Makes the node a centred row of five counters, for ShowGemTargets to fill. All five together are
-// about 910 units wide; a row wider than `maxWidth` is scaled down inside the node.
+// A centred row of five counters, for ShowGemTargets to fill. They lie in a child "counters", which
+// takes their width (about 910 units for all five) and is scaled down beyond `maxWidth`.
 std::vector<Handle<TargetItem>> AddTargetRow(Node& diamondNode, float maxWidth);
 
 }  // namespace kelvadra

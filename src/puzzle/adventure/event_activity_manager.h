@@ -64,6 +64,7 @@ class EventActivityManager final : public Singleton<EventActivityManager> {
 
   // Empty when the level's row is missing or its targets are unusable.
   std::vector<TargetInfo> GetTargets() const;
+  static std::vector<TargetInfo> TargetsOf(const Tab_Eventlevel& row);
 
   // Whether the level has both a layout and targets.
   bool IsLevelPlayable() const;

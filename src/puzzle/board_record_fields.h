@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/storage/record_json.h"
+#include "puzzle/board_records.h"
+
+// These names are the format of the saved boards.
+namespace OrvantelGame {
+
+constexpr auto FieldsOf(const GridData&) {
+  return std::tuple{
+      Field{"x", &GridData::x},
+      Field{"y", &GridData::y},
+      Field{"type", &GridData::type},
+  };
+}
+
+constexpr auto FieldsOf(const DiamondInfo&) {
+  return std::tuple{
+      Field{"diamondIndex", &DiamondInfo::diamondIndex},
+      Field{"diamondType", &DiamondInfo::diamondType},
+  };
+}
+
+constexpr auto FieldsOf(const TargetInfo&) {
+  return std::tuple{
+      Field{"type", &TargetInfo::type},
+      Field{"num", &TargetInfo::num},
+  };
+}
+
+constexpr auto FieldsOf(const ShapeData&) {
+  return std::tuple{
+      Field{"shapeType", &ShapeData::shapeType},
+      Field{"shapeColor", &ShapeData::shapeColor},
+  };
+}
+
+constexpr auto FieldsOf(const EventShapeData&) {
+  return std::tuple_cat(FieldsOf(ShapeData{}),
+                        std::tuple{Field{"dimaondInfo", &EventShapeData::dimaondInfo}});
+}
+
+constexpr auto FieldsOf(const NormalBoardData&) {
+  return std::tuple{
+      Field{"score", &NormalBoardData::score},
+      Field{"combo", &NormalBoardData::combo},
+      Field{"notClearLinePutCount", &NormalBoardData::notClearLinePutCount},
+      Field{"lastClearLine", &NormalBoardData::lastClearLine},
+      Field{"willPutShapes", &NormalBoardData::willPutShapes},
+      Field{"gridDatas", &NormalBoardData::gridDatas},
+  };
+}
+
+constexpr auto FieldsOf(const EventBoardData&) {
+  return std::tuple{
+      Field{"eventId", &EventBoardData::eventId},
+      Field{"eventLevel", &EventBoardData::eventLevel},
+      Field{"score", &EventBoardData::score},
+      Field{"targets", &EventBoardData::targets},
+      Field{"willPutShapes", &EventBoardData::willPutShapes},
+      Field{"gridDatas", &EventBoardData::gridDatas},
+      Field{"generateShapeCount", &EventBoardData::generateShapeCount},
+  };
+}
+
+}  // namespace OrvantelGame

@@ -1,0 +1,103 @@
+#include "puzzle/board_records.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "puzzle/adventure/targets.h"
+#include "puzzle/generator/shape_catalogue.h"
+
+namespace OrvantelGame {
+namespace {
+
+// Far beyond any game, and low enough for the scoring not to overflow.
+constexpr int MAX_SCORE = 1'000'000'000;
+constexpr int MAX_COUNT = 500'000;
+
+bool IsCount(int count) { return count >= 0 && count <= MAX_COUNT; }
+
+bool IsSound(const ShapeData& shape) {
+  return IsShapeType(shape.shapeType) && IsColor(shape.shapeColor);
+}
+
+bool IsSound(const EventShapeData& shape) {
+  const std::optional<DiamondInfo>& gem = shape.dimaondInfo;
+  if (!IsSound(ShapeData(shape))) return false;
+  return !gem || (IsGem(gem->diamondType) && gem->diamondIndex >= 0 &&
+                  gem->diamondIndex < ShapeOfType(shape.shapeType).cellCount);
+}
+
+// Every cell must be there, in its place: an array of another size reads as missing cells.
+bool AreCellsSound(const GridDatas& cells, GridType highest) {
+  for (int x = 0; x < ConstDefine::X_NUM; ++x) {
+    for (int y = 0; y < ConstDefine::Y_NUM; ++y) {
+      const std::optional<GridData>& cell = cells[x][y];
+      if (!cell || cell->x != x || cell->y != y) return false;
+      if (cell->type < GridType::None || cell->type > highest) return false;
+    }
+  }
+  return true;
+}
+
+// A board that has just been emptied is told from a fresh one by its score.
+bool HoldsGame(const auto& record, GridType highestCell) {
+  const auto isOffered = [](const auto& slot) { return slot.has_value(); };
+  const auto isSlotSound = [](const auto& slot) { return !slot || IsSound(*slot); };
+  const auto isTaken = [](const auto& cell) { return cell->type != GridType::Empty; };
+  return record.score >= 0 && record.score <= MAX_SCORE &&
+         std::ranges::any_of(record.willPutShapes, isOffered) &&
+         std::ranges::all_of(record.willPutShapes, isSlotSound) &&
+         AreCellsSound(record.gridDatas, highestCell) &&
+         (record.score > 0 || std::ranges::any_of(record.gridDatas | std::views::join, isTaken));
+}
+
+GridDatas CopyOf(const BlockGrids& grids) {
+  GridDatas cells;
+  for (const Handle<BlockGrid>& grid : grids | std::views::join) {
+    cells[grid->x][grid->y] = GridData{grid->x, grid->y, grid->type};
+  }
+  return cells;
+}
+
+template <class Datas>
+Datas CopyOf(const TraySlots& shapes) {
+  Datas slots;
+  for (const Handle<Shape>& shape : shapes) {
+    if (!shape) continue;
+    slots[shape->index] =
+        EventShapeData{{shape->shapeType, shape->ShapeColor()}, shape->diamondInfo};
+  }
+  return slots;
+}
+
+}  // namespace
+
+void NormalBoardData::CopyWillPutShapes(const TraySlots& shapes) {
+  willPutShapes = CopyOf<ShapeDatas>(shapes);
+}
+
+void NormalBoardData::CopyGridMatrix(const BlockGrids& grids) { gridDatas = CopyOf(grids); }
+
+void NormalBoardData::Clear() {
+  *this = {.notClearLinePutCount = notClearLinePutCount, .lastClearLine = lastClearLine};
+}
+
+bool NormalBoardData::CanResume() const {
+  return IsCount(combo) && IsCount(notClearLinePutCount) && HoldsGame(*this, GridType::Green);
+}
+
+void EventBoardData::CopyWillPutShapes(const TraySlots& shapes) {
+  willPutShapes = CopyOf<EventShapeDatas>(shapes);
+}
+
+void EventBoardData::CopyGridMatrix(const BlockGrids& grids) { gridDatas = CopyOf(grids); }
+
+void EventBoardData::CopyTargets() { targets = GameManager::Instance().TargetInfoList(); }
+
+void EventBoardData::Clear() { *this = {.eventId = -1, .eventLevel = -1}; }
+
+bool EventBoardData::CanResume() const {
+  return IsCount(generateShapeCount) && AreTargetsWellFormed(targets) &&
+         HoldsGame(*this, GridType::RedGem);
+}
+
+}  // namespace OrvantelGame

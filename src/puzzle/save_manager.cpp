@@ -1,0 +1,100 @@
+#include "puzzle/save_manager.h"
+
+#include "engine/storage/save_store.h"
+#include "frame/game_facade.h"
+#include "puzzle/board_record_fields.h"
+
+namespace OrvantelGame {
+namespace {
+
+// Neither a game that has not begun nor one that has yet to get its pieces may replace a record.
+bool IsWorthSaving(const GameManager& game) {
+  return !game.IsTrayEmpty() && (game.Score() > 0 || !game.CheckEmptyBoard());
+}
+
+}  // namespace
+
+void SaveManager::Init() {
+  Singleton::Init();
+  LoadNormalDataFromLocal();
+  LoadEventDataFromLocal();
+}
+
+bool SaveManager::IsGridsValid(GameType gameType) {
+  if (gameType == GameType::Normal) return mNormalBoardData && mNormalBoardData->CanResume();
+  if (gameType != GameType::Adventure || !mEventBoardData || !mEventBoardData->CanResume()) {
+    return false;
+  }
+  const bool isCurrent = mEventBoardData->eventId == User().CurEventId() &&
+                         mEventBoardData->eventLevel == User().CurEventLevel();
+  if (!isCurrent) mEventBoardData->Clear();
+  return isCurrent;
+}
+
+void SaveManager::SaveGame(bool saveImmediately) {
+  if (!User().GuideEnd()) return;
+  GameManager& game = GameManager::Instance();
+  game.CreditPendingPoints();
+  if (IsWorthSaving(game)) {
+    if (game.GetGameType() == GameType::Normal) SnapshotNormalGame();
+    if (game.GetGameType() == GameType::Adventure) SnapshotEventGame();
+  }
+  if (saveImmediately) SaveBoardDataDirectly();
+}
+
+// The other mode's record may hold a game that was left through the pause screen.
+void SaveManager::SaveBoardDataDirectly() const {
+  SaveNormalDataToLocal();
+  SaveEventDataToLocal();
+}
+
+void SaveManager::ClearLocalByMode(GameType gameType, bool saveImmediately) {
+  if (gameType == GameType::Normal && mNormalBoardData) {
+    mNormalBoardData->Clear();
+    if (saveImmediately) SaveNormalDataToLocal();
+  } else if (gameType == GameType::Adventure && mEventBoardData) {
+    mEventBoardData->Clear();
+    if (saveImmediately) SaveEventDataToLocal();
+  }
+}
+
+void SaveManager::LoadNormalDataFromLocal() {
+  NormalBoardData record;
+  if (Saves().Load(SAVE_BOARD_GAME_KEY, record, mSaveSetting)) mNormalBoardData = record;
+}
+
+void SaveManager::LoadEventDataFromLocal() {
+  EventBoardData record;
+  if (Saves().Load(SAVE_EVENT_BOARD_GAME_KEY, record, mSaveSetting)) mEventBoardData = record;
+}
+
+void SaveManager::SaveNormalDataToLocal() const {
+  if (mNormalBoardData) Saves().Save(SAVE_BOARD_GAME_KEY, *mNormalBoardData, mSaveSetting);
+}
+
+void SaveManager::SaveEventDataToLocal() const {
+  if (mEventBoardData) Saves().Save(SAVE_EVENT_BOARD_GAME_KEY, *mEventBoardData, mSaveSetting);
+}
+
+void SaveManager::SnapshotNormalGame() {
+  GameManager& game = GameManager::Instance();
+  mNormalBoardData = {.score = game.Score(),
+                      .combo = game.GetOriginalCombo(),
+                      .notClearLinePutCount = game.GetNotClearLinePutCount(),
+                      .lastClearLine = game.IsLastClearLine()};
+  mNormalBoardData->CopyGridMatrix(game.GetGridMatrix());
+  mNormalBoardData->CopyWillPutShapes(game.PutShapes());
+}
+
+void SaveManager::SnapshotEventGame() {
+  GameManager& game = GameManager::Instance();
+  mEventBoardData = {.eventId = User().CurEventId(),
+                     .eventLevel = User().CurEventLevel(),
+                     .score = game.Score(),
+                     .generateShapeCount = game.GetSingleUseData().genShapeCount};
+  mEventBoardData->CopyGridMatrix(game.GetGridMatrix());
+  mEventBoardData->CopyWillPutShapes(game.PutShapes());
+  mEventBoardData->CopyTargets();
+}
+
+}  // namespace OrvantelGame
