@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/canvas/painter.h"
+
 namespace Orvantel {
 
 Stream<Tween> OrvantelAPIExtension::OnCompleteAsObservable(Tween tween) {
@@ -38,6 +40,11 @@ Subscription CommonUtils::DealyExec(Seconds delay, Action action) {
 
 double CommonUtils::GetFixedRandom(const TimeTool::Date& date) {
   return GetFixedDouble(date.Year * 380 + date.Month * 31 + date.Day);
+}
+
+bool CommonUtils::IsPointerOverSceneObject(Vec2 screenPosition) {
+  return std::ranges::any_of(Painter::Current().HitTestAll(screenPosition),
+                             [](const Graphic* hit) { return hit->GetNode().tag != "GuideBg"; });
 }
 
 }  // namespace Orvantel

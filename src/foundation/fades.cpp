@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "engine/tween/motions.h"
+#include "foundation/common_utils.h"
 
 namespace Orvantel {
 namespace {
@@ -52,6 +53,30 @@ Sequence OrvantelAPIExtension::FadeToChildren(NodeRef root, float alpha,
 void OrvantelAPIExtension::FadeToChildren(NodeRef root, float alpha, Seconds interval, Ease ease,
                                           Action onComplete) {
   FadeTogether(*root, alpha, interval, ease, std::move(onComplete));
+  for (ParticleSystem* system : root->GetAllInChildren<ParticleSystem>()) {
+    if (system->GetNode().tag != IGNORE_FADE_ANIM) FadeToParticleSystem(*system, interval);
+  }
+}
+
+void OrvantelAPIExtension::FadeToParticleSystem(ParticleSystem& system, Seconds duration,
+                                                Action onComplete) {
+  system.Pause();
+  std::vector<Tween> fades;
+  for (std::size_t index = 0; index < system.Particles().size(); ++index) {
+    const float from = system.Particles()[index].startColor.a;
+    const auto set = [&system, index](float alpha) {
+      // The system may have been stopped meanwhile.
+      if (index < system.Particles().size()) system.Particles()[index].startColor.a = alpha;
+    };
+    const auto get = [from] { return from; };
+    fades.push_back(ValueTo<float>(system, get, set, 0, duration).Ease(Ease::Linear));
+  }
+  CommonUtils::WhenAllComplete(fades, std::move(onComplete));
+}
+
+void OrvantelAPIExtension::OpaqueParticleSystem(ParticleSystem& system) {
+  system.Pause();
+  for (ParticleSystem::Particle& particle : system.Particles()) particle.startColor.a = 1;
 }
 
 }  // namespace Orvantel

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/canvas/graphic.h"
+#include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 #include "foundation/animation_param.h"
 
@@ -24,6 +24,10 @@ Sequence FadeToChildren(NodeRef root, float alpha, const AnimationParam& param,
 
 // This one also fades the particles out.
 void FadeToChildren(NodeRef root, float alpha, Seconds interval, Ease ease, Action onComplete = {});
+
+// Both hold the system's particles where they are.
+void FadeToParticleSystem(ParticleSystem& system, Seconds duration, Action onComplete = {});
+void OpaqueParticleSystem(ParticleSystem& system);
 
 }  // namespace OrvantelAPIExtension
 }  // namespace Orvantel
