@@ -1,6 +1,8 @@
 #include "foundation/node_extensions.h"
 
 #include "engine/canvas/image.h"
+#include "engine/canvas/painter.h"
+#include "engine/host/application.h"
 
 namespace Orvantel {
 namespace {
@@ -46,6 +48,23 @@ float OrvantelAPIExtension::GetOverlapsRectArea(const Rect& first, const Rect& s
 std::optional<float> OrvantelAPIExtension::GetOverlapsRectArea(NodeRef first, NodeRef second) {
   const float area = GetOverlapsRectArea(SpriteRect(*first), SpriteRect(*second));
   return area > 0 ? std::optional(area) : std::nullopt;
+}
+
+std::shared_ptr<Texture> OrvantelAPIExtension::ScreenShot(const Camera& camera, const Rect& rect) {
+  DrawList list;
+  Painter::Current().Paint(list, &camera);
+  const Bitmap screen = App().GetHost().Capture(list);
+
+  const Rect area = rect.Intersection({{}, screen.size});
+  Bitmap cut(area.IsEmpty() ? Vec2i{} : Vec2i(area.Size()));
+  const Vec2i corner(area.min.x, screen.size.y - area.max.y);
+  for (int y = 0; y < cut.size.y; ++y) {
+    for (int x = 0; x < cut.size.x; ++x) {
+      cut.At(x, y) = screen.At(corner.x + x, corner.y + y);
+      cut.At(x, y).a = 255;
+    }
+  }
+  return std::make_shared<Texture>(std::move(cut));
 }
 
 }  // namespace Orvantel

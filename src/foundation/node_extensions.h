@@ -36,5 +36,8 @@ float GetOverlapsRectArea(const Rect& first, const Rect& second);
 // Of the sprites of two images, in world units; nothing when they do not overlap.
 std::optional<float> GetOverlapsRectArea(NodeRef first, NodeRef second);
 
+// What one camera sees in a rectangle of the screen, as an opaque picture.
+std::shared_ptr<Texture> ScreenShot(const Camera& camera, const Rect& rect);
+
 }  // namespace OrvantelAPIExtension
 }  // namespace Orvantel

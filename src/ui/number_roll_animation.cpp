@@ -2,6 +2,7 @@
 
 #include "engine/host/application.h"
 #include "engine/reactive/timer.h"
+#include <utility>
 
 namespace Orvantel::UI {
 

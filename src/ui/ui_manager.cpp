@@ -13,6 +13,7 @@
 #include "ui/ui_layer_manager.h"
 #include "ui/ui_stack_manager.h"
 #include "ui/ui_system_event.h"
+#include <utility>
 
 namespace Orvantel::UI {
 namespace {

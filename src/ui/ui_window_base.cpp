@@ -10,6 +10,7 @@
 #include "ui/ui_manager.h"
 #include "ui/ui_ordered_popup_helper.h"
 #include "ui/ui_system_event.h"
+#include <utility>
 
 namespace Orvantel::UI {
 

@@ -4,6 +4,7 @@
 #include "engine/mvc/mediator.h"
 #include "ui/click_stream.h"
 #include "ui/ui_window_base.h"
+#include <utility>
 
 namespace Orvantel::UI {
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class AudioDevice;
 class WebClient;
+struct Bitmap;
 struct DrawList;
 
 using WallTime = std::chrono::sys_time<std::chrono::microseconds>;
@@ -54,6 +55,9 @@ class Host {
 
   // The list stays valid and unchanged until the next call.
   virtual void Present(const DrawList& list) = 0;
+
+  // Draws a list into a picture of the screen's size, without showing it.
+  virtual Bitmap Capture(const DrawList& list) = 0;
 
   virtual AudioDevice& Audio() = 0;
   virtual WebClient& Web() = 0;

@@ -27,6 +27,7 @@ class DesktopHost final : public engine::Host {
   void Wake() override;
   float PixelScale() const override { return mWindow.Layout().Scale(); }
   void Present(const engine::DrawList& list) override { mWindow.Draw(list); }
+  engine::Bitmap Capture(const engine::DrawList& list) override { return mWindow.Capture(list); }
   engine::AudioDevice& Audio() override { return mSpeakers; }
   engine::WebClient& Web() override { return mWeb; }
   void OpenUrl(const std::string& url) override;

@@ -1,5 +1,6 @@
 #include "platform/gl/renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -127,6 +128,34 @@ void Renderer::Draw(const DrawList& list, const Letterbox& letterbox) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                  static_cast<GLsizei>(batch.vertexCount));
   }
+}
+
+Bitmap Renderer::Capture(const DrawList& list, Vec2i screenSize) {
+  GLuint texture = 0, target = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screenSize.x, screenSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+
+  Draw(list, Letterbox(screenSize, screenSize));
+  Bitmap picture = ReadPicture(screenSize);
+  glDeleteFramebuffers(1, &target);
+  glDeleteTextures(1, &texture);
+  return picture;
+}
+
+// OpenGL's rows run from the bottom.
+Bitmap ReadPicture(Vec2i size) {
+  Bitmap picture(size);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    Pixel* row = &picture.At(0, y);
+    std::swap_ranges(row, row + size.x, &picture.At(0, size.y - 1 - y));
+  }
+  return picture;
 }
 
 }  // namespace platform

@@ -15,6 +15,9 @@ class Renderer {
 
   void Draw(const engine::DrawList& list, const Letterbox& letterbox);
 
+  // Draws into a picture of its own and leaves the surface as it is.
+  engine::Bitmap Capture(const engine::DrawList& list, engine::Vec2i screenSize);
+
  private:
   int mScreenSizeUniform;
   TextureUploader mTextures;
@@ -22,5 +25,8 @@ class Renderer {
   // For a batch without a texture.
   engine::Texture mWhite;
 };
+
+// What has been drawn with the current context.
+engine::Bitmap ReadPicture(engine::Vec2i size);
 
 }  // namespace platform

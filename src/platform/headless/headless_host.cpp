@@ -41,6 +41,11 @@ Bitmap HeadlessHost::Screenshot(const std::filesystem::path& pngFile) {
   return picture;
 }
 
+Bitmap HeadlessHost::Capture(const DrawList& list) {
+  if (!mScreen) mScreen = std::make_unique<OffscreenScreen>();
+  return mScreen->Capture(list, mFacts.screenSize);
+}
+
 WallTime HeadlessHost::WallClock() const {
   return mWallStart + std::chrono::round<WallTime::duration>(mNow);
 }

@@ -57,6 +57,7 @@ class HeadlessHost final : public engine::Host {
 
   float PixelScale() const override { return mPixelScale; }
   void Present(const engine::DrawList& list) override;
+  engine::Bitmap Capture(const engine::DrawList& list) override;
   engine::AudioDevice& Audio() override { return mAudio; }
   engine::WebClient& Web() override { return mWeb; }
   void OpenUrl(const std::string& url) override { mOpenedUrls.push_back(url); }

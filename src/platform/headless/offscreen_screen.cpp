@@ -1,10 +1,7 @@
 #include "platform/headless/offscreen_screen.h"
 
-#include <algorithm>
-
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES2/gl2.h>
 #include <fmt/format.h>
 
 #include "platform/device_error.h"
@@ -26,17 +23,6 @@ constexpr EGLint CONTEXT[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
 void Require(bool hasWorked) {
   if (hasWorked) return;
   throw DeviceError(fmt::format("cannot draw without a window: EGL error {:#x}", eglGetError()));
-}
-
-// OpenGL's rows run from the bottom.
-Bitmap ReadPicture(Vec2i size) {
-  Bitmap picture(size);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-  for (int y = 0; y < size.y / 2; ++y) {
-    Pixel* row = &picture.At(0, y);
-    std::swap_ranges(row, row + size.x, &picture.At(0, size.y - 1 - y));
-  }
-  return picture;
 }
 
 }  // namespace
@@ -61,6 +47,11 @@ Bitmap OffscreenScreen::Draw(const DrawList& list, Vec2i screenSize, Vec2i pictu
   UseSurface(pictureSize);
   mRenderer->Draw(list, Letterbox(screenSize, pictureSize));
   return ReadPicture(pictureSize);
+}
+
+Bitmap OffscreenScreen::Capture(const DrawList& list, Vec2i screenSize) {
+  UseSurface(mSurfaceSize);
+  return mRenderer->Capture(list, screenSize);
 }
 
 void OffscreenScreen::UseSurface(Vec2i size) {

@@ -15,6 +15,7 @@ class OffscreenScreen {
 
   engine::Bitmap Draw(const engine::DrawList& list, engine::Vec2i screenSize,
                       engine::Vec2i pictureSize);
+  engine::Bitmap Capture(const engine::DrawList& list, engine::Vec2i screenSize);
 
  private:
   using EglObject = std::shared_ptr<void>;

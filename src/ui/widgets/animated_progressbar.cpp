@@ -1,6 +1,7 @@
 #include "ui/widgets/animated_progressbar.h"
 
 #include "engine/host/application.h"
+#include <utility>
 
 namespace Orvantel::UI {
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/clip_rect_to_target.h"
 
 #include "engine/canvas/canvas.h"
+#include <utility>
 
 namespace Vostrel::Scripts::Game {
 

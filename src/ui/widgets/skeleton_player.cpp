@@ -1,6 +1,7 @@
 #include "ui/widgets/skeleton_player.h"
 
 #include "foundation/log_manager.h"
+#include <utility>
 
 namespace Orvantel::UI {
 
