@@ -71,7 +71,8 @@ std::optional<std::u16string> Decrypt(std::u16string_view key, std::string_view 
   if (!encrypted || encrypted->size() % 2 != 0) return std::nullopt;
   const Bytes bytes = Decrypt(BytesOf(key), *encrypted);
   std::u16string text;
-  for (std::size_t at = 0; at < bytes.size(); at += 2) text.push_back(bytes[at] | bytes[at + 1] << 8);
+  for (std::size_t at = 0; at < bytes.size(); at += 2)
+    text.push_back(bytes[at] | bytes[at + 1] << 8);
   return text;
 }
 

@@ -53,7 +53,8 @@ Node& AddSortedLayer(Node& interfaceRoot, std::string_view sortingLayer) {
 Node& AddLoadingCanvas(Node& interfaceRoot) {
   Node& canvas = Named("LoadingCanvas", AddSortedLayer(interfaceRoot, SortingLayer::MAX));
   AddBackground(canvas, HOME_BACKGROUND);
-  AddSprite(canvas, "tex_logo", Spot(540, 760));
+  // Where the home page has it, so that nothing jumps when that takes over.
+  AddSprite(canvas, "tex_logo", Spot(540, 432));
   return canvas;
 }
 

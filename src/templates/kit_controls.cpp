@@ -43,15 +43,15 @@ Button& AddButton(NodeRef parent, std::string_view name, const ButtonLook& look)
 
   // The lip takes the bottom of the body, so the face's centre lies higher.
   const float height = look.size.y;
-  const auto& row = AddRow(button.face, "content", {0, 0.06f * height}, 0.07f * height);
+  const auto& row = AddRow(button.face, "content", {0, 0.06f * height}, 0.05f * height);
   float room = look.size.x - 0.5f * height;
   if (!look.icon.empty()) {
-    const float side = (look.key.empty() ? 0.72f : 0.56f) * height;
+    const float side = (look.key.empty() ? 0.72f : 0.58f) * height;
     AddSprite(row, look.icon, {}, side / ICON_SIZE);
     room -= side;
   }
   if (!look.key.empty()) {
-    FitToText(AddLabel(row, look.key, {art.material, 0.47f * height}, {}, room));
+    FitToText(AddLabel(row, look.key, {art.material, 0.49f * height}, {}, room));
   }
   return button;
 }

@@ -43,7 +43,7 @@ Label& AddNumber(NodeRef parent, std::string_view name, const TextLook& look, Ve
 }
 
 Label& AddHeadline(NodeRef parent, std::string_view key, Vec2 at, Color color) {
-  Label& label = AddLabel(parent, key, HEADLINE_TEXT.Tinted(color), at, 920);
+  Label& label = AddLabel(parent, key, HEADLINE_TEXT.Sized(184).Tinted(color), at, 920);
   label.style.arch = 25;
   return label;
 }
@@ -54,8 +54,11 @@ Label& AddRibbon(NodeRef parent, std::string_view key, Vec2 at, float width) {
 }
 
 Label& FitToText(Label& label) {
-  label.maxWidth = label.GetNode().sizeDelta.x;
   label.fitsWidth = true;
+  float& width = label.GetNode().sizeDelta.x;
+  label.maxWidth = width;
+  // The label itself fits only when its text next changes.
+  width = std::min(width, label.PreferredSize().x);
   return label;
 }
 

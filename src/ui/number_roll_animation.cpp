@@ -1,8 +1,9 @@
 #include "ui/number_roll_animation.h"
 
+#include <utility>
+
 #include "engine/host/application.h"
 #include "engine/reactive/timer.h"
-#include <utility>
 
 namespace Orvantel::UI {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "config/res.h"
 #include "frame/game_facade.h"
@@ -13,7 +14,6 @@
 #include "ui/ui_layer_manager.h"
 #include "ui/ui_stack_manager.h"
 #include "ui/ui_system_event.h"
-#include <utility>
 
 namespace Orvantel::UI {
 namespace {

@@ -1,10 +1,11 @@
+#include <utility>
+
 #include "ui/guarded.h"
 #include "ui/ui_anim_manager.h"
 #include "ui/ui_layer_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_stack_manager.h"
 #include "ui/ui_system_event.h"
-#include <utility>
 
 namespace Orvantel::UI {
 

@@ -1,5 +1,7 @@
 #include "ui/ui_window_base.h"
 
+#include <utility>
+
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/reactive/timer.h"
@@ -10,7 +12,6 @@
 #include "ui/ui_manager.h"
 #include "ui/ui_ordered_popup_helper.h"
 #include "ui/ui_system_event.h"
-#include <utility>
 
 namespace Orvantel::UI {
 

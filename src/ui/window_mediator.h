@@ -1,10 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/canvas/controls.h"
 #include "engine/mvc/mediator.h"
 #include "ui/click_stream.h"
 #include "ui/ui_window_base.h"
-#include <utility>
 
 namespace Orvantel::UI {
 

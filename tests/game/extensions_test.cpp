@@ -17,8 +17,9 @@ namespace kelvadra {
 namespace {
 
 TEST(ToInt, TakesOnlyAWholeInteger) {
-  const std::pair<const char*, int> cases[] = {{"12", 12}, {" -3 ", -3}, {"+4", 4},   {"", 7},
-                                               {"1.5", 7}, {"+-1", 7},   {"12a", 7}, {"2147483648", 7}};
+  const std::pair<const char*, int> cases[] = {{"12", 12}, {" -3 ", -3},     {"+4", 4},
+                                               {"", 7},    {"1.5", 7},       {"+-1", 7},
+                                               {"12a", 7}, {"2147483648", 7}};
   for (const auto& [text, value] : cases) EXPECT_EQ(ToInt(text, 7), value) << text;
 }
 
@@ -77,8 +78,10 @@ TEST_F(SceneExtensions, FadesPassOverTaggedAndHiddenImages) {
   const Image& hidden = AddShade(group, WHITE);
   hidden.Hide();
   const Label& label = AddNumber(group, "label", SCORE_TEXT, {});
-  auto& sparks = AddNode(group, "sparks").Add<ParticleSystem>(
-      Emitter{.sprites = {AddSprite(group, "tex_spark").sprite}, .count = 3, .lifetime = 0.5f});
+  auto& sparks =
+      AddNode(group, "sparks")
+          .Add<ParticleSystem>(Emitter{
+              .sprites = {AddSprite(group, "tex_spark").sprite}, .count = 3, .lifetime = 0.5f});
   sparks.Play();
 
   bool isDone = false;

@@ -74,8 +74,8 @@ class FirstDialogMediator final : public WindowMediator<FirstDialog> {
 };
 
 template <class Window>
-void RegisterSample(UIType layer) {
-  const std::string name(Window::WINDOW_NAME);
+void RegisterSample(UIType layer, std::string_view windowName = Window::WINDOW_NAME) {
+  const std::string name(windowName);
   Assets().RegisterTemplate(name + ".prefab", [layer](Node& root) {
     auto& view = AddWindow<Window>(root, layer);
     Node& panel = AddDialog(view, "UI_SETTINGS_TITLE", {880, 900});

@@ -39,8 +39,10 @@ TEST_F(TimeTools, TheDateIsTheLocalOne) {
 }
 
 TEST_F(TimeTools, CountDownToTheEndOfAnEvent) {
-  const std::pair<int, std::string> cases[] = {{90'000, "1d 01h"},   {86'400, "1d 00h"},
-                                               {86'399, "23:59:59"}, {3'725, "01:02:05"},
+  const std::pair<int, std::string> cases[] = {{90'000, "1d 01h"},
+                                               {86'400, "1d 00h"},
+                                               {86'399, "23:59:59"},
+                                               {3'725, "01:02:05"},
                                                {-5, "00:00:00"}};
   for (const auto& [left, text] : cases) {
     EXPECT_EQ(GetTimerFromEventEnd(GetCurTimeStamp() + left), text);

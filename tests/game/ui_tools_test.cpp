@@ -63,9 +63,12 @@ TEST_F(NumberRolls, EndOnTheirTarget) {
     int number;
     const char* end;
   };
-  for (const Case& roll : {Case{"1,250", "", true, 1300, "1300"}, {"0", "", false, 845, "845"},
-                           {"x5", "x", false, 3, "x8"}, {"0", "", true, 16'777'217, "16777217"},
-                           {"", "", true, 9, ""}, {"best", "", false, 9, "best"}}) {
+  for (const Case& roll : {Case{"1,250", "", true, 1300, "1300"},
+                           {"0", "", false, 845, "845"},
+                           {"x5", "x", false, 3, "x8"},
+                           {"0", "", true, 16'777'217, "16777217"},
+                           {"", "", true, 9, ""},
+                           {"best", "", false, 9, "best"}}) {
     label.SetText(roll.shown);
     const Tween tween = roll.isDirect
                             ? helper.TextRollAnimDirectly(label, roll.number, 0.4s, roll.prefix)

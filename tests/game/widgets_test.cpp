@@ -33,7 +33,9 @@ TEST(RoundImage, CoversItsRectangleLessTheCorners) {
     int triangles;
     float area;
   };
-  for (const Case& shape : {Case{0, 5, 20'000}, {20, 1, 19'200}, {20, 0, 19'200},
+  for (const Case& shape : {Case{0, 5, 20'000},
+                            {20, 1, 19'200},
+                            {20, 0, 19'200},
                             {500, 20, 10'000 + std::numbers::pi_v<float> * 2500}}) {
     RoundImage image;
     image.Radius = shape.radius;

@@ -1,5 +1,7 @@
 #include "engine/canvas/painter.h"
 #include "game/sample_windows.h"
+#include "support/test_game.h"
+#include "ui/ui_ordered_popup_helper.h"
 
 namespace kelvadra {
 namespace {
@@ -80,6 +82,19 @@ INSTANTIATE_TEST_SUITE_P(, AnyScreen,
                                          ScreenShape{{1080, 2340}, {1080, 2340}, 11.7f},
                                          ScreenShape{{1080, 2640}, {1080, 2640}, 13.2f},
                                          ScreenShape{{1536, 2048}, {1440, 1920}, 9.6f}));
+
+TEST(OrderedPopups, AskForConsentOnlyWhileTheFlagIsOff) {
+  const TestGame game(TestGame::Until::UserDataLoaded);
+  RegisterSample<SecondDialog>(UIType::PopUp, WindowName::GDPR_VIEW);
+  UIManager& ui = *UIManager::Instance();
+  ui.Init();
+  for (const bool hasConsented : {true, false}) {
+    User().SetPopGDPR(hasConsented);
+    UIOrderedPopupHelper::Instance().Init();
+    UIOrderedPopupHelper::Instance().StartProcessPopups();
+    EXPECT_EQ(ui.GetUI(WindowName::GDPR_VIEW) == nullptr, hasConsented);
+  }
+}
 
 TEST(WindowArguments, AreReadByTypeAndAreEmptyOtherwise) {
   const UIArgs args{"complete", std::string_view("view"), 7};

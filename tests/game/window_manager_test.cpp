@@ -19,9 +19,9 @@ class WindowManager : public testing::Test, public SampleInterface {};
 void NoteCallBack(UIWindowBase&, const UIArgs&) { SampleWindow::trace.push_back("callback"); }
 
 void TraceEvents() {
-  constexpr const char* NAMES[] = {"Open",      "Opened",      "Close",      "Closed",  "Hide",
-                                   "Show",      "Init",        "Destroy",    "Refresh", "StartEnter",
-                                   "EndEnter",  "StartExit",   "EndExit"};
+  constexpr const char* NAMES[] = {"Open",     "Opened",    "Close",   "Closed",  "Hide",
+                                   "Show",     "Init",      "Destroy", "Refresh", "StartEnter",
+                                   "EndEnter", "StartExit", "EndExit"};
   for (int event = 0; const char* name : NAMES) {
     UISystemEvent::RegisterAllUIEvent(UIEvent{event++}, [name](UIWindowBase&, const UIArgs&) {
       SampleWindow::trace.push_back(name);
@@ -32,7 +32,8 @@ void TraceEvents() {
 TEST_F(WindowManager, TakesAnAnimatedWindowThroughItsEventsInOrder) {
   TraceEvents();
   const auto dialog = ui.OpenUIWindow<FirstDialog>(WITH_ANIM, NoteCallBack);
-  EXPECT_EQ(TakeTrace(), (Trace{"mediator", "Init", "init", "Open", "open", "Opened", "StartEnter"}));
+  EXPECT_EQ(TakeTrace(),
+            (Trace{"mediator", "Init", "init", "Open", "open", "Opened", "StartEnter"}));
   EXPECT_EQ(dialog->windowStatus, Status::OpenAnim);
   EXPECT_EQ(dialog->uiRoot->scale.x, 0);
   EXPECT_EQ(dialog->number->color.a, 0);

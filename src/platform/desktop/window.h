@@ -28,7 +28,9 @@ class Window {
   engine::Vec2 ToScreen(engine::Vec2i point) const;
 
   void Draw(const engine::DrawList& list);
-  engine::Bitmap Capture(const engine::DrawList& list) { return mRenderer.Capture(list, mScreenSize); }
+  engine::Bitmap Capture(const engine::DrawList& list) {
+    return mRenderer.Capture(list, mScreenSize);
+  }
 
  private:
   struct Video {

@@ -1,7 +1,8 @@
 #include "ui/widgets/animated_progressbar.h"
 
-#include "engine/host/application.h"
 #include <utility>
+
+#include "engine/host/application.h"
 
 namespace Orvantel::UI {
 

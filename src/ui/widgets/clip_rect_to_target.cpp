@@ -1,7 +1,8 @@
 #include "ui/widgets/clip_rect_to_target.h"
 
-#include "engine/canvas/canvas.h"
 #include <utility>
+
+#include "engine/canvas/canvas.h"
 
 namespace Vostrel::Scripts::Game {
 

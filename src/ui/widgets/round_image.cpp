@@ -35,7 +35,8 @@ void RoundImage::BuildMesh(Mesh& mesh, const Place& place) {
   for (int corner = 0; corner < 4; ++corner) {
     const Vec2 center = mesh.vertices[FAN_CENTERS[corner]].position;
     for (int step = 0; step <= triangles; ++step) {
-      const auto point = addPoint(center + radius * Direction(90.f * corner + 90.f * step / triangles));
+      const auto point =
+          addPoint(center + radius * Direction(90.f * corner + 90.f * step / triangles));
       if (step > 0) mesh.AddTriangle(FAN_CENTERS[corner], point, point - 1);
     }
   }

@@ -1,7 +1,8 @@
 #include "ui/widgets/skeleton_player.h"
 
-#include "foundation/log_manager.h"
 #include <utility>
+
+#include "foundation/log_manager.h"
 
 namespace Orvantel::UI {
 
