@@ -19,7 +19,7 @@ struct FontSource {
   std::string name;
   fs::path file;
   std::vector<std::string> columns;
-  double thinning;
+  double thinning, depth;
 };
 
 // Gives a failure the name of the file at fault.
@@ -36,20 +36,22 @@ std::vector<FontSource> ReadFontList(const fs::path& file) {
   return Reading(file, [](const std::string& bytes) {
     std::vector<FontSource> fonts;
     for (const auto& [name, font] : json::parse(bytes).get<json::object_t>()) {
-      fonts.push_back({name, font.at("file"), font.at("columns"), font.at("thinning")});
+      fonts.push_back({name, font.at("file"), font.at("columns"), font.at("thinning"), font.at("depth")});
     }
     return fonts;
   });
 }
 
-json ReadMaterials(const fs::path& file, double thinning) {
-  return Reading(file, [=](const std::string& bytes) {
+json ReadMaterials(const fs::path& file, const FontSource& font) {
+  return Reading(file, [&](const std::string& bytes) {
     json materials = json::parse(bytes);
     if (!materials.contains(OWN_MATERIAL)) throw std::runtime_error("there is no plain material");
     for (const auto& [name, layers] : materials.items()) {
       ReadFontMaterial(name, layers);
-      for (json& layer : layers)
-        layer["stroke"] = std::max(layer.value("stroke", 0.) - thinning, 0.);
+      for (json& layer : layers) {
+ layer["stroke"] = std::max(layer.value("stroke", 0.) - font.thinning, 0.);
+ layer["drop"] = layer.value("drop", 0.) * font.depth;
+}
     }
     return materials;
   });
@@ -95,7 +97,7 @@ void CheckTexts(const Font& font, const std::vector<std::string>& columns, const
 
 Products CookFont(const FontSource& source, const fs::path& materialFile, const fs::path& texts) {
   const std::string stem = fmt::format("{}/{}", PathDefine::FONT_PATH_PRE, source.name);
-  const json materials = ReadMaterials(materialFile, source.thinning);
+  const json materials = ReadMaterials(materialFile, source);
   Products products;
   for (const auto& [name, layers] : materials.items()) {
     if (name != OWN_MATERIAL)

@@ -1,5 +1,6 @@
 #include "engine/text/font.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
@@ -10,6 +11,15 @@ namespace {
 
 // The shaper makes the fixed spaces from the plain one where a font lacks them.
 constexpr std::u32string_view BLANKS = U" \t\r\n\u00A0\u2009\u200B\u202F\u3000";
+
+constexpr hb_feature_t Feature(hb_tag_t tag, bool isOn) {
+  return {tag, isOn, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+}
+
+// Joined letters would close up under an outline and could not follow an arch. Japanese punctuation
+// in its full square would tear holes in a headline.
+constexpr std::array FEATURES{Feature(HB_TAG('l', 'i', 'g', 'a'), false),
+                              Feature(HB_TAG('p', 'a', 'l', 't'), true)};
 
 int NextSerial() {
   static int last = 0;
@@ -72,9 +82,6 @@ bool Font::Draws(char32_t character) const {
 }
 
 void Font::Shape(std::u32string_view text, std::vector<Glyph>& glyphs) const {
-  // Joined letters would close up under an outline and could not follow an arch.
-  static constexpr hb_feature_t NO_LIGATURES{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
-                                             HB_FEATURE_GLOBAL_END};
   hb_buffer_t* buffer = mLibraries->buffer;
   hb_buffer_clear_contents(buffer);
   hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
@@ -83,7 +90,7 @@ void Font::Shape(std::u32string_view text, std::vector<Glyph>& glyphs) const {
   }
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
-  hb_shape(mLibraries->shaper, buffer, &NO_LIGATURES, 1);
+  hb_shape(mLibraries->shaper, buffer, FEATURES.data(), FEATURES.size());
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/text/rich_text.h"
@@ -12,40 +13,33 @@ namespace {
 
 using nlohmann::json;
 
-Color ReadColor(const json& value) {
-  if (const auto color = ParseColor(value.get<std::string>())) return *color;
-  throw std::runtime_error(value.dump() + " is not a colour");
+constexpr std::array LAYER_FIELDS{"stroke", "drop", "extrusion", "color", "top", "bottom", "tints", "sheen", "fade"};
+
+Color ReadColor(const json& layer, const char* key) {
+  const std::string text = layer.value(key, layer.value("color", "#FFFFFF"));
+  if (const auto color = ParseColor(text)) return *color;
+  throw std::runtime_error(text + " is not a colour");
 }
 
-float ReadLength(const json& value) {
-  const float length = value;
-  if (length < 0 || length > 1) throw std::runtime_error(value.dump() + " is not from 0 to 1");
-  return length;
+float ReadNumber(const json& layer, const char* key, float lowest, float highest) {
+  const float number = layer.value(key, std::max(lowest, 0.f));
+  if (number >= lowest && number <= highest) return number;
+  throw std::runtime_error(fmt::format("{} must be from {} to {}", key, lowest, highest));
 }
 
-TextLayer ReadLayer(const json& fields) {
-  TextLayer layer;
-  for (const auto& [key, value] : fields.items()) {
-    if (key == "stroke")
-      layer.stroke = ReadLength(value);
-    else if (key == "extrusion")
-      layer.extrusion = ReadLength(value);
-    else if (key == "drop")
-      layer.drop = value;
-    else if (key == "color")
-      layer.top = layer.bottom = ReadColor(value);
-    else if (key == "top")
-      layer.top = ReadColor(value);
-    else if (key == "bottom")
-      layer.bottom = ReadColor(value);
-    else if (key == "tinted")
-      layer.isTinted = value;
-    else if (key == "sheen")
-      layer.sheen = ReadLength(value);
-    else
-      throw std::runtime_error("a layer has no field " + key);
+TextLayer ReadLayer(const json& layer) {
+  for (const auto& field : layer.items()) {
+    if (std::ranges::count(LAYER_FIELDS, field.key()) > 0) continue;
+    throw std::runtime_error("a layer has no field " + field.key());
   }
-  return layer;
+  return {.stroke = ReadNumber(layer, "stroke", 0, 1),
+          .drop = ReadNumber(layer, "drop", -1, 1),
+          .extrusion = ReadNumber(layer, "extrusion", 0, 1),
+          .top = ReadColor(layer, "top"),
+          .bottom = ReadColor(layer, "bottom"),
+          .tints = static_cast<int>(ReadNumber(layer, "tints", 0, 2)),
+          .sheen = ReadNumber(layer, "sheen", 0, 1),
+          .fade = ReadNumber(layer, "fade", 1, 100)};
 }
 
 std::string NameOf(const std::string& path) { return std::filesystem::path(path).stem(); }

@@ -16,9 +16,14 @@ struct TextLayer {
   float extrusion = 0;  // Smears the layer downward, which makes the glyph look solid.
   Color top, bottom;
 
-  // Whether the label's colour multiplies the two, and how much the top is lightened after that.
-  bool isTinted = false;
+  // How many times the label's colour multiplies the two; twice gives a deep shade of it. The sheen
+  // then lightens the upper part.
+  int tints = 0;
   float sheen = 0;
+
+  // The power to which the label's alpha is raised. A layer would show through those in front of it
+  // while the label fades, unless it goes sooner than they do.
+  float fade = 1;
 };
 
 // The look of a text: its outlines, sides and face.

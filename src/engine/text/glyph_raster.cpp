@@ -61,7 +61,6 @@ FT_Outline& OutlineOf(FT_Glyph glyph) { return reinterpret_cast<FT_OutlineGlyph>
 void Widen(FT_Glyph& glyph, float radius) {
   FT_Stroker stroker = nullptr;
   if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
-  DropFilledHoles(OutlineOf(glyph), radius);
   FT_Stroker_Set(stroker, std::lround(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                  0);
   FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
@@ -120,7 +119,11 @@ GlyphPicture Rasterise(const Font& font, const GlyphShape& shape) {
     return {};
   }
   const float pixelsPerEm = shape.pixelsPerEm;
-  if (shape.stroke > 0) Widen(glyph, shape.stroke / 2 * pixelsPerEm * SUBPIXELS);
+  if (shape.stroke > 0) {
+    const float emToRadius = pixelsPerEm * SUBPIXELS / 2;
+    DropFilledHoles(OutlineOf(glyph), (shape.stroke + shape.extrusion) * emToRadius);
+    Widen(glyph, shape.stroke * emToRadius);
+  }
   const int smear = static_cast<int>(std::lround(shape.extrusion * pixelsPerEm));
   Coverage coverage = Fill(glyph, smear);
   FT_Done_Glyph(glyph);

@@ -23,19 +23,28 @@ bool IsJapanese(char32_t character) {
 
 bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
 
+bool IsHiragana(char32_t character) { return character >= U'ぁ' && character <= U'ゟ'; }
+
+// A phrase ends in punctuation, or in the hiragana of its particle or inflection. The polite
+// prefixes belong to what follows.
+bool EndsPhrase(char32_t before, char32_t after) {
+  return IsAmong(U"、。・：！？", before) || IsAmong(NEVER_LAST, after) ||
+         (IsHiragana(before) && !IsHiragana(after) && !IsAmong(U"おご", before));
+}
+
 }  // namespace
 
 bool IsBreakingSpace(char32_t character) { return IsAmong(U" \t\r\u200B\u3000", character); }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
+Break BreakBetween(char32_t before, char32_t after) {
   if (IsBreakingSpace(after) || IsAmong(NEVER_FIRST, after) || IsAmong(NEVER_LAST, before)) {
-    return false;
+    return Break::Prohibited;
   }
-  if (IsBreakingSpace(before)) return true;
-  if (before == '-') return !IsDigit(after);
+  if (IsBreakingSpace(before) || (before == '-' && !IsDigit(after))) return Break::Clean;
 
   // A number stays with the word that it counts.
-  return IsJapanese(before) || (IsJapanese(after) && !IsDigit(before));
+  if (!IsJapanese(before) && (!IsJapanese(after) || IsDigit(before))) return Break::Prohibited;
+  return EndsPhrase(before, after) ? Break::Clean : Break::WithinPhrase;
 }
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "engine/text/line_breaks.h"
-
 namespace engine {
 namespace {
 
@@ -45,18 +43,20 @@ Vec2 TextLayout::Measure(const TextStyle& style, float width) {
   return Extent(style) * style.size;
 }
 
+// Ends at the last of the best places that are within the limit.
 TextLayout::Line TextLayout::TakeLine(std::size_t begin, float limit) const {
   Line line{begin, begin};
-  std::optional<Line> atLastBreak;
+  std::optional<Line> best;
   for (float pen = 0; line.end < mGlyphs.size(); ++line.end) {
     const char32_t character = CharacterOf(line.end);
     if (character == '\n') return {begin, line.end + 1, line.width};
-    const bool isFirst = line.end == begin;
-    if (!isFirst && CanBreakBetween(CharacterOf(line.end - 1), character)) atLastBreak = line;
+    if (line.end > begin) {
+      const Break here = BreakBetween(CharacterOf(line.end - 1), character);
+      if (!best || here <= best->ending) best = Line{begin, line.end, line.width, here};
+    }
     pen += mGlyphs[line.end].advance;
     if (IsBreakingSpace(character)) continue;
-    if (pen > limit && !isFirst)
-      return atLastBreak.value_or(Line{begin, line.end, line.width, true});
+    if (pen > limit && best) return *best;
     line.width = pen;
   }
   return line;
@@ -72,18 +72,20 @@ void TextLayout::BreakLines(float limit) {
 // Takes the narrowest lines that need no more of them, so that no word is left alone on the last.
 void TextLayout::EvenOutLines() {
   const std::size_t count = mLines.size();
-  if (count < 2 || SplitsWord()) return;
+  if (count < 2 || WorstBreak() != Break::Clean) return;
   float tooNarrow = 0;
   float enough = Extent({}).x + SLACK;
   while (enough - tooNarrow > 0.1f) {
     const float limit = (tooNarrow + enough) / 2;
     BreakLines(limit);
-    (mLines.size() > count || SplitsWord() ? tooNarrow : enough) = limit;
+    (mLines.size() > count || WorstBreak() != Break::Clean ? tooNarrow : enough) = limit;
   }
   BreakLines(enough);
 }
 
-bool TextLayout::SplitsWord() const { return std::ranges::any_of(mLines, &Line::splitsWord); }
+Break TextLayout::WorstBreak() const {
+  return mLines.empty() ? Break::Clean : std::ranges::max(mLines, {}, &Line::ending).ending;
+}
 
 Vec2 TextLayout::Extent(const TextStyle& style) const {
   if (mLines.empty()) return {};
@@ -94,7 +96,7 @@ void TextLayout::Fit(const TextStyle& style, Vec2 room) {
   const auto fits = [&] {
     const Vec2 needed = (Extent(style) - SLACK) * mSize;
     const bool isTooTall = style.wraps && mLines.size() > 1 && room.y > 0 && needed.y > room.y;
-    return needed.x <= room.x && !isTooTall && !SplitsWord();
+    return needed.x <= room.x && !isTooTall && WorstBreak() != Break::Prohibited;
   };
   const bool mayShrink = style.shrinksToFit && room.x > 0;
   for (mSize = style.size;; mSize *= FIT_STEP) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text/font.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_style.h"
 
@@ -39,14 +40,14 @@ class TextLayout {
   struct Line {
     std::size_t begin, end;  // Of its glyphs.
     float width = 0;         // In em, without the spaces at its end.
-    bool splitsWord = false;
+    Break ending = Break::Clean;
   };
 
   char32_t CharacterOf(std::size_t glyph) const { return mText.characters[mGlyphs[glyph].cluster]; }
   Line TakeLine(std::size_t begin, float limit) const;
   void BreakLines(float limit);
   void EvenOutLines();
-  bool SplitsWord() const;
+  Break WorstBreak() const;
   Vec2 Extent(const TextStyle& style) const;
   void Fit(const TextStyle& style, Vec2 room);
   void PlaceLine(const Line& line, Vec2 center, float curvature);

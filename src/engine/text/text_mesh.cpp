@@ -28,7 +28,7 @@ struct Gradient {
     bottom = layer.bottom * tint;
     middle = Clamped(Lerp(layer.bottom, layer.top, layer.sheen > 0 ? 0.85f : 0.5f) * tint * gain);
     top = Clamped(layer.top * tint * gain);
-    top = Lerp(top, WHITE.WithAlpha(top.a), std::min(1.5f * layer.sheen, 1.f));
+    top = Lerp(top, WHITE.WithAlpha(top.a), std::min(2.2f * layer.sheen, 1.f));
   }
 
   // 0 is the baseline and 1 the top of a capital.
@@ -55,10 +55,13 @@ void AddGlyph(Mesh& mesh, const Affine& place, const GlyphAtlas::Entry& entry,
   addBand(split, 1);
 }
 
-// A fading layer lets those behind it show through, and they overlap from glyph to glyph. So the
-// further back a layer lies, the sooner it fades.
-float FadeOf(const TextMesh::Paint& paint, std::size_t layersInFront) {
-  return paint.color.a * std::pow(paint.color.a * paint.opacity, 1.5f * layersInFront);
+// The painter applies the opacity once more.
+Color TintOf(const TextLayer& layer, const TextMesh::Paint& paint, const Markup& markup) {
+  const Color own = markup.color.value_or(paint.color.WithAlpha(1));
+  Color tint;
+  for (int count = 0; count < layer.tints; ++count) tint = tint * own;
+  const float alpha = own.a * paint.color.a;
+  return tint.WithAlpha(alpha * std::pow(std::max(alpha * paint.opacity, 0.f), layer.fade - 1));
 }
 
 }  // namespace
@@ -105,17 +108,13 @@ bool TextMesh::TryBuild(const Font& font, const Paint& paint, int pixelsPerEm) {
   GlyphAtlas& atlas = GlyphAtlas::Current();
   mMesh.Clear();
   mMesh.texture = atlas.Page();
-  std::size_t layersInFront = paint.material->layers.size();
   for (const TextLayer& layer : paint.material->layers) {
-    const Color fade = WHITE.WithAlpha(FadeOf(paint, --layersInFront));
     for (const PlacedGlyph& glyph : mLayout.Glyphs()) {
       const auto* entry = atlas.Find(font, {glyph.id, pixelsPerEm, layer.stroke, layer.extrusion});
       if (!entry) return false;
       if (entry->bounds.IsEmpty()) continue;
-      const Color own = glyph.markup.color.value_or(paint.color.WithAlpha(1));
-      const Color tint = layer.isTinted ? own : WHITE.WithAlpha(own.a);
       AddGlyph(mMesh, glyph.place * Affine{.origin = {0, -layer.drop}}, *entry,
-               Gradient(layer, tint * fade), font.CapHeight());
+               Gradient(layer, TintOf(layer, paint, glyph.markup)), font.CapHeight());
     }
   }
   return true;
