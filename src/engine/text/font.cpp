@@ -1,6 +1,5 @@
 #include "engine/text/font.h"
 
-#include <array>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
@@ -12,14 +11,11 @@ namespace {
 // The shaper makes the fixed spaces from the plain one where a font lacks them.
 constexpr std::u32string_view BLANKS = U" \t\r\n\u00A0\u2009\u200B\u202F\u3000";
 
-constexpr hb_feature_t Feature(hb_tag_t tag, bool isOn) {
-  return {tag, isOn, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-}
+// Joined letters would close up under an outline and could not follow an arch.
+constexpr hb_feature_t NO_LIGATURES{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 
-// Joined letters would close up under an outline and could not follow an arch. Japanese punctuation
-// in its full square would tear holes in a headline.
-constexpr std::array FEATURES{Feature(HB_TAG('l', 'i', 'g', 'a'), false),
-                              Feature(HB_TAG('p', 'a', 'l', 't'), true)};
+// In its full square this mark would stand apart from the outline of its headline.
+constexpr char32_t WIDE_EXCLAMATION_MARK = U'！';
 
 int NextSerial() {
   static int last = 0;
@@ -90,7 +86,7 @@ void Font::Shape(std::u32string_view text, std::vector<Glyph>& glyphs) const {
   }
   hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
-  hb_shape(mLibraries->shaper, buffer, FEATURES.data(), FEATURES.size());
+  hb_shape(mLibraries->shaper, buffer, &NO_LIGATURES, 1);
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
@@ -101,6 +97,10 @@ void Font::Shape(std::u32string_view text, std::vector<Glyph>& glyphs) const {
     const hb_glyph_position_t& place = places[index];
     glyphs.push_back({infos[index].codepoint, infos[index].cluster, place.x_advance / em,
                       Vec2(place.x_offset, place.y_offset) / em});
+    if (Glyph& glyph = glyphs.back(); text[glyph.cluster] == WIDE_EXCLAMATION_MARK) {
+      glyph.advance /= 2;
+      glyph.offset.x -= glyph.advance / 2;
+    }
   }
 }
 
