@@ -13,7 +13,7 @@ Texture::Texture(Bitmap bitmap, Sampling sampling) : mSize(bitmap.size), mSampli
 
 Bitmap Texture::TakePixels() const {
   const auto pixels = std::exchange(mPixels, nullptr);
-  return pixels ? pixels() : Bitmap(mSize);
+  return pixels ? pixels() : Bitmap();
 }
 
 std::vector<Texture::Patch> Texture::TakePatches() const { return std::exchange(mPatches, {}); }

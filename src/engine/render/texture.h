@@ -29,7 +29,7 @@ class Texture final : public Asset {
     Bitmap bitmap;
   };
 
-  // Without `pixels` the texture starts transparent.
+  // Without `pixels` only what is written to it is defined, which spares clearing a large one.
   Texture(Vec2i size, std::function<Bitmap()> pixels, Sampling sampling = {});
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
 

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-// The largest texture that every OpenGL ES 2 device of note takes.
+// Old phones take no larger texture.
 constexpr int PAGE_SIZE = 2048;
 
 }  // namespace
@@ -19,11 +19,13 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, const GlyphShape& sh
   const std::optional<Vec2i> corner = Allocate(picture.bitmap.size);
   if (!corner) return nullptr;
 
-  const Vec2 topLeft = Vec2(*corner) / Vec2(PAGE_SIZE);
-  const Vec2 bottomRight = Vec2(*corner + picture.bitmap.size) / Vec2(PAGE_SIZE);
+  // The quad ends in the middle of the picture's border, since what lies beyond is undefined.
+  const Vec2 topLeft = (Vec2(*corner) + 0.5f) / Vec2(PAGE_SIZE);
+  const Vec2 bottomRight = (Vec2(*corner + picture.bitmap.size) - 0.5f) / Vec2(PAGE_SIZE);
+  const Entry entry{picture.bounds.Grown(Vec2(-0.5f / shape.pixelsPerEm)),
+                    {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
   mPage->Write({*corner, std::move(picture.bitmap)});
-  return &(
-      mEntries[key] = {picture.bounds, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}});
+  return &(mEntries[key] = entry);
 }
 
 void GlyphAtlas::TurnPage() {

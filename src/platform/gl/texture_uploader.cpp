@@ -47,7 +47,8 @@ void TextureUploader::Upload(const Texture& texture) {
                   sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 
   const Bitmap bitmap = texture.TakePixels();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
+  const auto size = bitmap.pixels.empty() ? texture.Size() : bitmap.size;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
