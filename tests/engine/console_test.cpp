@@ -65,14 +65,18 @@ TEST(Gui, LiesAboveEveryLayerAndOnlyItsButtonsTakeTouches) {
 TEST(CommandTable, RunsACommandOnlyWithGoodArguments) {
   CommandTable commands;
   std::vector<std::pair<int, std::string>> calls;
-  commands.Register("Set", [&](int number, const std::string& word) { calls.emplace_back(number, word); });
+  commands.Register("Set",
+                    [&](int number, const std::string& word) { calls.emplace_back(number, word); });
   const std::pair<std::string_view, std::string> faults[] = {
-      {"Sit 1 a", "Unknown command \"Sit\""}, {"Set 1", "Wrong number"},
-      {"Set 1 a b", "Wrong number"},          {"Set 1x a", "\"1x\" is not a whole number"},
+      {"Sit 1 a", "Unknown command \"Sit\""},
+      {"Set 1", "Wrong number"},
+      {"Set 1 a b", "Wrong number"},
+      {"Set 1x a", "\"1x\" is not a whole number"},
       {"Set 99999999999 a", "not a whole number"},
   };
   for (const auto& [line, message] : faults) {
-    EXPECT_THAT(commands.Run(line), ElementsAre(HasSubstr(message), HasSubstr("Set <number> <word>")));
+    EXPECT_THAT(commands.Run(line),
+                ElementsAre(HasSubstr(message), HasSubstr("Set <number> <word>")));
   }
   EXPECT_TRUE(commands.Run("  Set  -12 ja ").empty());
   EXPECT_TRUE(commands.Run(" ").empty());
@@ -94,7 +98,8 @@ TEST(Console, TakesTypingOnlyWhileItsBarIsOn) {
   engine.Hit(Key::Enter);
   EXPECT_EQ(total, 5);
   EXPECT_FALSE(console.IsHistoryShown());
-  for (const Key key : {Key::Up, Key::Up, Key::Enter, Key::Up, Key::Down, Key::Enter}) engine.Hit(key);
+  for (const Key key : {Key::Up, Key::Up, Key::Enter, Key::Up, Key::Down, Key::Enter})
+    engine.Hit(key);
   EXPECT_EQ(total, 10);
   EXPECT_THAT(console.History(), ElementsAre("> Add 5", "> Add 5"));
 

@@ -45,7 +45,8 @@ class LabelTest : public testing::Test {
   int BlurredPixels() {
     const Bitmap picture = Picture();
     EXPECT_GT(Count(picture, {255, 255, 255, 255}), 0);
-    const auto row = std::span(picture.pixels).subspan(picture.size.y / 2 * picture.size.x, picture.size.x);
+    const auto row =
+        std::span(picture.pixels).subspan(picture.size.y / 2 * picture.size.x, picture.size.x);
     return std::ranges::count_if(row, [](Pixel pixel) { return pixel.r > 10 && pixel.r < 245; });
   }
 
@@ -73,7 +74,9 @@ TEST_F(LabelTest, FollowsEveryChangeAndThenRests) {
       [&] { label.SetText("13"); },
       [&] { label.style.size = 90; },
       [&] { label.color.r = 0; },
-      [&] { label.GetNode().sizeDelta = {50, 50}; },
+      [&] {
+        label.GetNode().sizeDelta = {50, 50};
+      },
       [&] { label.SetFont(Assets().Get<Font>(Res::FONT_JA)); },
       [&] { label.SetMaterial(Assets().Get<FontMaterial>(Res::FONT_JA_SCORE_MATERIAL)); },
       [&] { label.SetText(""); },
@@ -168,7 +171,9 @@ TEST_F(LabelTest, FindsTheLinkUnderAPoint) {
   label.GetNode().position = {100, 400};
   label.GetNode().SetScale(1.5f);
   engine.Frames();
-  const auto linkAt = [&](Vec2 local) { return label.LinkAt(camera.LocalToScreen(local, label), camera); };
+  const auto linkAt = [&](Vec2 local) {
+    return label.LinkAt(camera.LocalToScreen(local, label), camera);
+  };
   EXPECT_EQ(linkAt({-200, 0}), "a");
   EXPECT_EQ(linkAt({200, 30}), "b");
   EXPECT_EQ(linkAt({0, 0}), std::nullopt);

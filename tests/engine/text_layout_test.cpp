@@ -33,7 +33,8 @@ class TextLayoutTest : public testing::Test {
     parsed.Parse(text, false);
     std::u32string result;
     for (std::size_t index = 0; index < glyphs.size(); ++index) {
-      if (index > 0 && glyphs[index].place.origin.y < glyphs[index - 1].place.origin.y) result += '|';
+      if (index > 0 && glyphs[index].place.origin.y < glyphs[index - 1].place.origin.y)
+        result += '|';
       result += parsed.characters.at(index);
     }
     return result;
@@ -56,7 +57,8 @@ class TextLayoutTest : public testing::Test {
 
 TEST(RichText, ColoursNestAndLinksKeepTheirIds) {
   RichText text;
-  text.Parse(R"(a<color=#FF0000>b<color=#00FF0033>c</color><link="x?y=1">d</color>é</link>f)", true);
+  text.Parse(R"(a<color=#FF0000>b<color=#00FF0033>c</color><link="x?y=1">d</color>é</link>f)",
+             true);
   ASSERT_EQ(text.characters, U"abcdéf");
   std::vector<std::optional<Color>> colors;
   std::vector<int> links;
@@ -122,9 +124,9 @@ TEST_F(TextLayoutTest, WrapsBetweenWords) {
 TEST_F(TextLayoutTest, WrapsJapaneseByItsRules) {
   font = Assets().Get<Font>(Res::FONT_JA);
   const std::pair<std::string_view, std::u32string_view> cases[] = {
-      {"あいうえおか", U"あいうえ|おか"},   {"あいうえ。か", U"あいう|え。か"},
-      {"ブロクシャー", U"ブロク|シャー"},   {"漢字列「語」", U"漢字列|「語」"},
-      {"駒を盤面配置", U"駒を|盤面配置"},   {"残存数1個", U"残存数|1個"},
+      {"あいうえおか", U"あいうえ|おか"}, {"あいうえ。か", U"あいう|え。か"},
+      {"ブロクシャー", U"ブロク|シャー"}, {"漢字列「語」", U"漢字列|「語」"},
+      {"駒を盤面配置", U"駒を|盤面配置"}, {"残存数1個", U"残存数|1個"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Wrapped(text, "国国国国"), expected) << text;
 }

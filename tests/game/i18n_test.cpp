@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view KEY = "UI_GAME_NO_SPACE";
 
-void LoadTables() { TableManager::LoadTableInEditor(std::filesystem::path(KELVADRA_ASSETS) / Res::TABLE); }
+void LoadTables() {
+  TableManager::LoadTableInEditor(std::filesystem::path(KELVADRA_ASSETS) / Res::TABLE);
+}
 
 // The material that a label has once it is given the language's font and the twin of `authored`.
 std::string Remapped(std::string_view authored) {

@@ -148,5 +148,18 @@ TEST_F(Cooker, NamesTheFileThatItCannotCook) {
   }
 }
 
+TEST_F(Cooker, NamesTheLineOfACharacterThatItsFontDoesNotDraw) {
+  content.Write("fonts/fonts.json", R"({"font_ko": {"columns": ["Ko"], "thinning": 0, "depth": 1,
+      "file": "/usr/share/fonts/truetype/nanum/NanumSquareRoundEB.ttf"}})");
+  content.Write("fonts/materials.json", R"({"plain": [{}]})");
+
+  // The font lists the second syllable but has no outline for it. The other column is not its own.
+  content.Write("tables/i18n.csv", "Id,Ja,Ko\n# A remark.\nGOOD,😀,가 1\nBAD,a,가갂\n");
+  EXPECT_EQ(Cook(), 1);
+  EXPECT_THAT(errors, HasSubstr("i18n.csv:4:"));
+  EXPECT_THAT(errors, HasSubstr("font_ko does not draw \"갂\" (U+AC02) in Ko"));
+  EXPECT_THAT(errors, testing::Not(HasSubstr("i18n.csv:3:")));
+}
+
 }  // namespace
 }  // namespace kelvadra

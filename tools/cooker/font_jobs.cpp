@@ -36,7 +36,8 @@ std::vector<FontSource> ReadFontList(const fs::path& file) {
   return Reading(file, [](const std::string& bytes) {
     std::vector<FontSource> fonts;
     for (const auto& [name, font] : json::parse(bytes).get<json::object_t>()) {
-      fonts.push_back({name, font.at("file"), font.at("columns"), font.at("thinning"), font.at("depth")});
+      fonts.push_back(
+          {name, font.at("file"), font.at("columns"), font.at("thinning"), font.at("depth")});
     }
     return fonts;
   });
@@ -49,9 +50,9 @@ json ReadMaterials(const fs::path& file, const FontSource& font) {
     for (const auto& [name, layers] : materials.items()) {
       ReadFontMaterial(name, layers);
       for (json& layer : layers) {
- layer["stroke"] = std::max(layer.value("stroke", 0.) - font.thinning, 0.);
- layer["drop"] = layer.value("drop", 0.) * font.depth;
-}
+        layer["stroke"] = std::max(layer.value("stroke", 0.) - font.thinning, 0.);
+        layer["drop"] = layer.value("drop", 0.) * font.depth;
+      }
     }
     return materials;
   });

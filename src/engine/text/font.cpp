@@ -12,7 +12,8 @@ namespace {
 constexpr std::u32string_view BLANKS = U" \t\r\n\u00A0\u2009\u200B\u202F\u3000";
 
 // Joined letters would close up under an outline and could not follow an arch.
-constexpr hb_feature_t NO_LIGATURES{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+constexpr hb_feature_t NO_LIGATURES{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                    HB_FEATURE_GLOBAL_END};
 
 // In its full square this mark would stand apart from the outline of its headline.
 constexpr char32_t WIDE_EXCLAMATION_MARK = U'！';

@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array LAYER_FIELDS{"stroke", "drop", "extrusion", "color", "top", "bottom", "tints", "sheen", "fade"};
+constexpr std::array LAYER_FIELDS{"stroke", "drop",  "extrusion", "color", "top",
+                                  "bottom", "tints", "sheen",     "fade"};
 
 Color ReadColor(const json& layer, const char* key) {
   const std::string text = layer.value(key, layer.value("color", "#FFFFFF"));

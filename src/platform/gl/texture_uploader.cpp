@@ -48,8 +48,8 @@ void TextureUploader::Upload(const Texture& texture) {
 
   const Bitmap bitmap = texture.TakePixels();
   const auto size = bitmap.pixels.empty() ? texture.Size() : bitmap.size;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
 }
 
 void TextureUploader::DeleteRetired() {
