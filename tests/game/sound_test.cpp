@@ -18,7 +18,7 @@ constexpr std::string_view EFFECT = Res::SOUND_SET;
 class Sounds : public testing::Test {
  protected:
   Sounds() {
-    Notify(Commands::INIT_PROXIES);
+    GameFacade::Instance().RegisterProxy(std::make_unique<UserProxy>([] { return "device"; }));
     test.Frames();
   }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/options.h"
 #include "support/virtual_display.h"
@@ -81,6 +82,30 @@ TEST(Program, RunsFromItsInstalledPrefixAndQuitsCleanlyOnASignal) {
     EXPECT_EQ(program.Wait(), 0) << program.Errors();
   }
   EXPECT_TRUE(std::filesystem::exists(home.Path() / "kelvadra/DeviceId"));
+}
+
+TEST(Program, KeepsThePlayersRecordsFromOneLaunchToTheNext) {
+  const VirtualDisplay display({1024, 768});
+  const TempFolder data;
+  const auto record = [&] {
+    const auto text = engine::ReadFile(data.Path() / "SaveData");
+    return nlohmann::json::parse(text.value_or("null"))["user.data.save.key"];
+  };
+  const auto playUntil = [&](const auto& isSaved) {
+    ChildProcess program({KELVADRA_PROGRAM, "--data-dir", data.Path()});
+    EXPECT_TRUE(Eventually(isSaved)) << program.Errors();
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  };
+
+  // Only the main-scene start clears this flag.
+  playUntil([&] { return record()["firstEnterGame"] == false; });
+
+  nlohmann::json edited = record();
+  edited.update({{"maxScore", 2480}, {"lastLoginTimeStamp", 1}});
+  data.Write("SaveData", nlohmann::json{{"user.data.save.key", edited}}.dump());
+  playUntil([&] { return record()["lastLoginTimeStamp"] != 1; });
+  EXPECT_EQ(record()["maxScore"], 2480);
 }
 
 }  // namespace
