@@ -40,7 +40,8 @@ void OpenEncryptedFile(benchmark::State& state) {
   const TempFolder folder;
   const SaveSettings settings{"Secret", "sixteen letters!"};
   SaveStore(folder.Path()).Save("key", 1, settings);
-  for (auto _ : state) benchmark::DoNotOptimize(SaveStore(folder.Path()).KeyExists("key", settings));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(SaveStore(folder.Path()).KeyExists("key", settings));
 }
 BENCHMARK(OpenEncryptedFile);
 

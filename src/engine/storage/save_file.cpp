@@ -25,14 +25,14 @@ std::optional<SaveContents> Parse(const std::string& text) {
   if (isTooDeep || !object.is_object()) return std::nullopt;
   SaveContents contents;
   for (auto& [key, value] : object.items()) {
-    contents[key] = std::make_shared<const Json>(std::move(value));
+    contents[key] = std::make_shared<const SavedValue>([json = std::move(value)] { return json; });
   }
   return contents;
 }
 
 std::string Print(const SaveContents& contents) {
   Json object = Json::object();
-  for (const auto& [key, value] : contents) object[key] = *value;
+  for (const auto& [key, value] : contents) object[key] = (*value)();
   return object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +12,10 @@
 
 namespace engine {
 
-// The values never change once stored, so a copy for the writer's thread costs little.
-using SaveContents = std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>>;
+// A stored value makes its JSON when asked, which leaves that work to the writer's thread. It never
+// changes, so both threads can share it.
+using SavedValue = std::function<nlohmann::json()>;
+using SaveContents = std::map<std::string, std::shared_ptr<const SavedValue>, std::less<>>;
 
 // One save file on the disk, and its last good copy beside it.
 class SaveFile {

@@ -18,15 +18,15 @@ SaveStore::OpenFile& SaveStore::Open(const SaveSettings& settings) {
   return open;
 }
 
-const Json* SaveStore::Find(std::string_view key, const SaveSettings& settings) {
+const SavedValue* SaveStore::Find(std::string_view key, const SaveSettings& settings) {
   const SaveContents& contents = Open(settings).contents;
   const auto found = contents.find(key);
   return found == contents.end() ? nullptr : found->second.get();
 }
 
-void SaveStore::Put(std::string_view key, Json value, const SaveSettings& settings) {
+void SaveStore::Put(std::string_view key, SavedValue value, const SaveSettings& settings) {
   OpenFile& open = Open(settings);
-  open.contents[std::string(key)] = std::make_shared<const Json>(std::move(value));
+  open.contents[std::string(key)] = std::make_shared<const SavedValue>(std::move(value));
   mWriter.Queue(open.file, open.contents);
 }
 

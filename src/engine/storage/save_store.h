@@ -26,13 +26,15 @@ class SaveStore : public EnginePart<SaveStore> {
   // something else.
   template <class T>
   bool Load(std::string_view key, T& value, const SaveSettings& settings = {}) {
-    const Json* stored = Find(key, settings);
-    return stored && ReadJson(*stored, value);
+    const SavedValue* stored = Find(key, settings);
+    return stored && ReadJson((*stored)(), value);
   }
 
   template <class T>
   void Save(std::string_view key, const T& value, const SaveSettings& settings = {}) {
-    Put(key, ToJson(value), settings);
+    static_assert(!std::ranges::borrowed_range<T>, "a saved value must own its contents");
+    Put(
+        key, [value] { return ToJson(value); }, settings);
   }
 
   // Waits for the disk, trying once more what failed before, and says whether everything is on it.
@@ -46,8 +48,8 @@ class SaveStore : public EnginePart<SaveStore> {
   };
 
   OpenFile& Open(const SaveSettings& settings);
-  const Json* Find(std::string_view key, const SaveSettings& settings);
-  void Put(std::string_view key, Json value, const SaveSettings& settings);
+  const SavedValue* Find(std::string_view key, const SaveSettings& settings);
+  void Put(std::string_view key, SavedValue value, const SaveSettings& settings);
 
   std::filesystem::path mFolder;
   std::shared_ptr<FileOperations> mDisk;
