@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "app/developer_aids.h"
 #include "app/loading_page.h"
 #include "config/configuration.h"
 #include "engine/assets/asset_store.h"
@@ -8,9 +9,12 @@
 #include "frame/custom_param.h"
 #include "resources/atlas_loader.h"
 #include "resources/sound_manager.h"
+#include "services/device/base_platform.h"
+#include "services/device/native_manager.h"
 #include "standins/stand_ins.h"
 #include "templates/interface_root.h"
 #include "templates/register_templates.h"
+#include "ui/widgets/screen_fitting.h"
 
 namespace kelvadra {
 namespace {
@@ -20,6 +24,14 @@ void BuildCustomParam(Node& root) {
   param.windowFadeToParam = {{{0, 0}, {0.4f, 0.7f}, {1, 1}}, 0.2s};
   param.windowZoomInParam = {{{0, 0}, {0.3f, 0.75f}, {0.65f, 1.06f}, {1, 1}}, 0.3s};
   param.medalComeoutParam = {{{0, 0}, {0.5f, 1.2f}, {0.78f, 0.95f}, {1, 1}}, 0.5s};
+  param.isNotchScreen = NativeManager::Instance().IsNotchScreen();
+}
+
+void ConnectPlatform() {
+  PanelAdapterBase::isNotchScreen = [] { return BasePlatform::Instance().IsNotchScreen(); };
+  PanelAdapterBase::getBottomNaviHeight = [] {
+    return BasePlatform::Instance().GetBottomNaviHeight();
+  };
 }
 
 void BuildFirstScene(const LaunchSettings& settings) {
@@ -39,8 +51,10 @@ void Launch(const LaunchSettings& settings) {
   if (!Assets().Failure().empty()) return App().Fail(Assets().Failure());
   const auto configFile = settings.configFile.value_or(App().Device().assetFolder / "config.json");
   if (const auto fault = LoadConfiguration(configFile)) return App().Fail(*fault);
+  ConnectPlatform();
   RegisterTemplates();
   BuildFirstScene(settings);
+  if (settings.dev) AddDeveloperAids();
 }
 
 }  // namespace kelvadra

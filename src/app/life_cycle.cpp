@@ -3,6 +3,10 @@
 #include "engine/host/application.h"
 #include "frame/game_facade.h"
 #include "puzzle/save_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/game_ads_manager.h"
+#include "services/ads/interstitial.h"
+#include "services/device/native_manager.h"
 
 // The device may pause, resume or quit at any moment of the start-up, so each step here first asks
 // whether what it needs exists.
@@ -24,8 +28,21 @@ void SaveProgress() {
   user->SaveGoogleAdsTaichiData();
 }
 
-void OnPause(bool paused) {
-  if (paused) SaveProgress();
+void OnPause() {
+  NativeManager& device = NativeManager::Instance();
+  if (GameEntry::IsMainSceneLoaded() && User().PopNoti() && device.AreNotificationsEnabled()) {
+    device.AddLocalNoti();
+  }
+  SaveProgress();
+}
+
+void OnResume() {
+  if (GameEntry::IsMainSceneLoaded()) {
+    if (!AdsManager::Instance().IsShowAdPausedGame()) OfferResumeInterstitial();
+    GameAdsManager::Instance().SetIsRvPlayed(false);
+    AdsManager::Instance().ResetShowAdPausedGame();
+  }
+  NativeManager::Instance().RemoveLocalNoti();
 }
 
 }  // namespace
@@ -34,7 +51,7 @@ void GameFacade::InitializeController() {
   RegisterCommand<StartupCommand>(Commands::START_UP);
   RegisterCommand<InitProxyCommand>(Commands::INIT_PROXIES);
   App().quits.Subscribe(SaveProgress);
-  App().pauses.Subscribe(OnPause);
+  App().pauses.Subscribe([](bool paused) { paused ? OnPause() : OnResume(); });
 }
 
 }  // namespace Vostrel::Scripts

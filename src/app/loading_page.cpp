@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "engine/host/application.h"
 #include "frame/game_facade.h"
+#include "services/analytics/game_log_manager.h"
 
 namespace Vostrel::Scripts {
 
@@ -25,6 +26,7 @@ void LoadingPage::OnUpdate() {
 
 void LoadingPage::Finish() {
   mProgressCompleted = true;
+  GameLogManager::Instance().SendGuideLog(LogEvent::NEW_REGISTER);
   GameEntry::Instance()->MainSceneLoad();
   canvas->Hide();
   canvas->Destroy();

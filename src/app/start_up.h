@@ -22,6 +22,7 @@ class StartupCommand final : public Command {
 
   static void LoadTablesFormBundle(Action tablesLoaded);
   static void LoadTables(Action tablesLoaded) { LoadTablesFormBundle(std::move(tablesLoaded)); }
+  static void GameLogInit();
 };
 
 // Makes the user data store, which loads its records as it is registered.
