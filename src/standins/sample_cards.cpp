@@ -28,7 +28,7 @@ Node& AddAdvertisement(SampleCard& card, float height) {
   AddShade(card, Palette::DIMMER.WithAlpha(0.55f));
   Node& panel = AddPanel(card, {}, {900, height});
   const float top = height / 2;
-  AddRibbon(panel, "UI_AD_LOADING", {0, top});
+  AddRibbon(panel, "UI_AD_SAMPLE", {0, top}, 540);
 
   Button& picture = AddPlainButton(panel, "adPicture", {0, top - 330}, {700, 320});
   AddRays(picture.face, {}, 480, Palette::GOLD.WithAlpha(0.55f));
@@ -37,8 +37,7 @@ Node& AddAdvertisement(SampleCard& card, float height) {
   AddSprite(picture.face, GEMS[1], {}, 2.2f);
   picture.clicks.Subscribe([&card] { card.clicked.Emit(); });
 
-  AddLabel(panel, "UI_AD_SAMPLE", BODY_TEXT.Sized(68), {0, top - 580}, 760);
-  AddParagraph(panel, "UI_AD_SAMPLE_DESC", {0, top - 710}, {700, 140}, BODY_TEXT.Sized(48));
+  AddParagraph(panel, "UI_AD_SAMPLE_DESC", {0, top - 610}, {720, 160});
   ClosesOn(card, AddCloseButton(panel, "adClose"));
   return panel;
 }
@@ -84,15 +83,15 @@ void SampleCard::Close() {
 
 SampleCard& AddInterstitialCard(Node& layer) {
   SampleCard& card = AddCard(layer, "SampleInterstitial");
-  AddAdvertisement(card, 880);
+  AddAdvertisement(card, 800);
   LocalizeAll(card.GetNode());
   return card;
 }
 
 SampleCard& AddRewardedCard(Node& layer) {
   SampleCard& card = AddCard(layer, "SampleRewarded");
-  Node& panel = AddAdvertisement(card, 1040);
-  const Vec2 place{0, -370};
+  Node& panel = AddAdvertisement(card, 960);
+  const Vec2 place{0, -330};
   AddBar(panel, "tex_toast", place, {720, 124});
   Label& status = Named("adStatus", AddLabel(panel, "UI_AD_REWARD_EARNED",
                                              PLAIN_TEXT.Tinted(Palette::YELLOW), place, 630));
@@ -106,7 +105,7 @@ SampleCard& AddConsentCard(Node& layer) {
   AddShade(card, Palette::DIMMER.WithAlpha(0.9f));
   Node& panel = AddPanel(card, {}, {900, 880});
   AddRibbon(panel, "UI_AD_CONSENT_TITLE", {0, 440});
-  AddParagraph(panel, "UI_AD_CONSENT_DESC", {0, 185}, {720, 260});
+  AddParagraph(panel, "UI_AD_CONSENT_DESC", {0, 185}, {780, 210});
   const Vec2 size{560, 150};
   ClosesOn(card, AddButton(panel, "consentAllow",
                            {ButtonColor::Green, "UI_AD_CONSENT_ALLOW", {}, {0, -70}, size}));
