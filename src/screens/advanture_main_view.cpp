@@ -29,7 +29,7 @@ void AdvantureMainView::OnClose() {
 void AdvantureMainView::OnRefresh(const UIArgs& args) {
   if (args.empty()) {
     ShowMapTab();
-  } else if (ArgAt<std::string_view>(args, 0) == COMPLETE) {
+  } else if (ArgAt<std::string>(args, 0) == COMPLETE) {
     PlayGetMedalAnim();
     if (IsEventFinished()) ShowFinishedPath();
     levelText->SetText(I18N::T("UI_EVENT_FINISH"));
