@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Wno-restrict)
 
+option(KELVADRA_BATCHES "Compile the sources of a folder together" ON)
+
 set(KELVADRA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(KELVADRA_SANITIZERS)
   add_compile_options(-fsanitize=${KELVADRA_SANITIZERS} -fno-sanitize-recover=all
@@ -26,4 +28,25 @@ function(kelvadra_sources variable)
   list(TRANSFORM ARGN APPEND /*.cpp)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
   set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Compiles a target's sources in batches of up to about `size`, which shares the instantiation of
+# templates and makes a build several times quicker. A batch stays within one folder, so the names
+# that files keep to themselves must differ within a folder.
+function(kelvadra_batch_sources target size)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${KELVADRA_BATCHES} UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source PARENT_PATH folder)
+    file(GLOB neighbours ${folder}/*.cpp)
+    list(LENGTH neighbours count)
+    # By its name and not its place in the list, so that a new file disturbs only one batch.
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
+    string(MD5 hash ${name})
+    string(SUBSTRING ${hash} 0 6 hash)
+    math(EXPR batch "0x${hash} % ((${count} + ${size} - 1) / ${size})")
+    cmake_path(GET name PARENT_PATH group)
+    string(MAKE_C_IDENTIFIER ${group}_${batch} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
 endfunction()
