@@ -8,6 +8,7 @@
 #include "config/res.h"
 #include "config/table_manager.h"
 #include "engine/host/application.h"
+#include "foundation/extensions.h"
 #include "resources/asset_loader.h"
 
 namespace Vostrel::Scripts::I18N {
@@ -66,6 +67,10 @@ std::string T(std::string_view key) {
   key = Trimmed(key);
   const Tab_I18n* record = TableManager::GetI18nByID(key);
   return record ? record->*SystemLanguage().column : std::string(key);
+}
+
+std::string T(std::string_view key, std::string_view value) {
+  return Replaced(T(key), "%n%", value);
 }
 
 void Init() {

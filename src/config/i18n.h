@@ -20,6 +20,9 @@ inline bool needChangeFont = false;
 // The text of a key. A key that the table lacks is its own text, so that it shows on screen.
 std::string T(std::string_view key);
 
+// The same with `value` in place of the mark "%n%".
+std::string T(std::string_view key, std::string_view value);
+
 void Init();
 
 // Gives the label this language's twin of the named material, if there is one.

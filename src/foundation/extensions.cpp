@@ -17,6 +17,17 @@ std::optional<int> OrvantelAPIExtension::ParseInt(std::string_view text) {
   return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
+std::string OrvantelAPIExtension::Replaced(std::string_view text, std::string_view part,
+                                           std::string_view by) {
+  std::string result(text);
+  if (part.empty()) return result;
+  for (auto at = result.find(part); at != std::string::npos;
+       at = result.find(part, at + by.size())) {
+    result.replace(at, part.size(), by);
+  }
+  return result;
+}
+
 bool OrvantelAPIExtension::Do(bool condition, const Action& action) {
   if (condition && action) action();
   return condition;

@@ -1,18 +1,11 @@
 #include "resources/asset_loader.h"
 
 #include "engine/assets/sprite_atlas.h"
+#include "foundation/extensions.h"
 #include "resources/res_pool.h"
 
 namespace Orvantel::AssetLoader {
 namespace {
-
-std::string Without(std::string_view text, std::string_view unwanted) {
-  std::string rest(text);
-  for (auto at = rest.find(unwanted); at != std::string::npos; at = rest.find(unwanted, at)) {
-    rest.erase(at, unwanted.size());
-  }
-  return rest;
-}
 
 SpritePtr FindSprite(std::string_view name, std::string_view atlasPath) {
   auto atlas = ResPool::Get<SpriteAtlas>(atlasPath);
@@ -45,11 +38,11 @@ void PreloadSpriteAtlas(Action callback, std::span<const std::string_view> atlas
 }
 
 SpritePtr LoadSprite(std::string_view name, std::string_view atlasPath) {
-  return LoadLightModeSprite(Without(name, "(Clone)"), atlasPath);
+  return LoadLightModeSprite(Replaced(name, "(Clone)", ""), atlasPath);
 }
 
 SpritePtr LoadLightModeSprite(std::string_view name, std::string_view atlasPath) {
-  const std::string spriteName = Without(name, ".png");
+  const std::string spriteName = Replaced(name, ".png", "");
   SpritePtr sprite = atlasPath.empty() ? nullptr : FindSprite(spriteName, atlasPath);
   for (const std::string_view common : CommonSprites) {
     if (!sprite) sprite = FindSprite(spriteName, common);

@@ -1,5 +1,6 @@
 #include "screens/advanture_failed_view.h"
 
+#include "config/res.h"
 #include "frame/game_events.h"
 #include "puzzle/adventure/event_activity_manager.h"
 #include "puzzle/game_manager.h"

@@ -1,6 +1,8 @@
 #include "screens/advanture_main_view.h"
 
 #include "config/i18n.h"
+#include "config/res.h"
+#include "foundation/log_manager.h"
 #include "frame/game_events.h"
 #include "frame/noti_name.h"
 #include "puzzle/adventure/event_activity_manager.h"

@@ -4,6 +4,7 @@
 
 #include "config/const_define.h"
 #include "config/i18n.h"
+#include "config/res.h"
 #include "foundation/node_extensions.h"
 #include "puzzle/adventure/event_activity_manager.h"
 #include "screens/advanture_main_view.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "config/const_define.h"
+#include "config/res.h"
 #include "engine/tween/motions.h"
 #include "foundation/random_picks.h"
 #include "foundation/time_tool.h"

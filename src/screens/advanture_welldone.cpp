@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/i18n.h"
+#include "config/res.h"
 #include "engine/tween/motions.h"
 #include "frame/custom_param.h"
 #include "frame/game_events.h"

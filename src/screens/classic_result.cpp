@@ -1,6 +1,5 @@
 #include "screens/classic_result.h"
 
-
 #include "frame/game_facade.h"
 #include "puzzle/save_manager.h"
 #include "services/analytics/game_log_manager.h"

@@ -1,6 +1,5 @@
 #include "screens/exit_game_view.h"
 
-
 #include "engine/host/application.h"
 
 namespace Orvantel::UI {

@@ -1,6 +1,6 @@
 #include "screens/game_break_record_view.h"
 
-
+#include "config/res.h"
 #include "frame/game_events.h"
 #include "puzzle/game_manager.h"
 #include "screens/classic_result.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/res.h"
 #include "engine/tween/motions.h"
 #include "frame/noti_name.h"
 #include "puzzle/game_manager.h"

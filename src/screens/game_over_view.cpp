@@ -1,6 +1,6 @@
 #include "screens/game_over_view.h"
 
-
+#include "config/res.h"
 #include "frame/game_events.h"
 #include "frame/noti_name.h"
 #include "puzzle/game_manager.h"

@@ -1,6 +1,5 @@
 #include "screens/gdpr_view.h"
 
-
 #include "config/i18n.h"
 #include "foundation/extensions.h"
 #include "screens/legal_pages.h"

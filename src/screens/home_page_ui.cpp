@@ -72,8 +72,10 @@ void HomePageUI::HandleBgScale() {
 
 void HomePageUI::PlaceBlocks() {
   const float top = UIManager::Instance()->GetRealGameSize().y / 2;
-  logoRootTrans->position = {0, (top + logoAreaUpTrans->position.y + logoAreaDownTrans->position.y) / 2};
-  buttonRootTrans->position = {0, (buttonAreaDownTrans->position.y - top + buttonAreaUpTrans->position.y) / 2};
+  logoRootTrans->position = {
+      0, (top + logoAreaUpTrans->position.y + logoAreaDownTrans->position.y) / 2};
+  buttonRootTrans->position = {
+      0, (buttonAreaDownTrans->position.y - top + buttonAreaUpTrans->position.y) / 2};
 }
 
 void HomePageUI::UpdateMapEntry() {

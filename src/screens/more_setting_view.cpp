@@ -1,6 +1,5 @@
 #include "screens/more_setting_view.h"
 
-
 #include "screens/legal_pages.h"
 #include "services/ads/ads_manager.h"
 

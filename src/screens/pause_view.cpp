@@ -1,6 +1,5 @@
 #include "screens/pause_view.h"
 
-
 #include "frame/noti_name.h"
 #include "puzzle/game_manager.h"
 #include "puzzle/save_manager.h"
@@ -44,7 +43,8 @@ void PauseViewMediator::OnRegister() {
     OfferInterstitial(Placement::PAUSE_BACK_TO_HOME, GoHome);
   });
   Bind(mView->again, [close] {
-    if (!HasGameEnded()) UIManager::Instance()->OpenUIWindow(WindowName::RESTART_CONFIRM, WITH_ANIM);
+    if (!HasGameEnded())
+      UIManager::Instance()->OpenUIWindow(WindowName::RESTART_CONFIRM, WITH_ANIM);
     close();
   });
 }

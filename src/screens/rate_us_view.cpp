@@ -1,6 +1,5 @@
 #include "screens/rate_us_view.h"
 
-
 #include "foundation/common_utils.h"
 #include "services/analytics/game_log_manager.h"
 #include "services/analytics/log_events.h"

@@ -1,6 +1,5 @@
 #include "screens/restart_confirm.h"
 
-
 #include "frame/game_events.h"
 #include "frame/noti_name.h"
 #include "puzzle/adventure/event_activity_manager.h"

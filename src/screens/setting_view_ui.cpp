@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "foundation/log_manager.h"
 #include "frame/noti_name.h"
 #include "services/ads/game_ads_manager.h"
 #include "services/analytics/game_log_manager.h"

@@ -59,12 +59,7 @@ void SampleCard::CountDown(Label& status, int seconds) {
     status.SetText(I18N::T("UI_AD_REWARD_EARNED"));
     return rewarded.Emit();
   }
-  constexpr std::string_view MARK = "%n%";
-  std::string text = I18N::T("UI_AD_REWARD_COUNTDOWN");
-  if (const auto at = text.find(MARK); at != std::string::npos) {
-    text.replace(at, MARK.size(), std::to_string(seconds));
-  }
-  status.SetText(text);
+  status.SetText(I18N::T("UI_AD_REWARD_COUNTDOWN", std::to_string(seconds)));
   mCountDown = Timer::AfterRealTime(1s).Subscribe(
       this, [this, &status, seconds] { CountDown(status, seconds - 1); });
 }

@@ -36,7 +36,8 @@ void BuildAdvantureTargetBanner(Node& root) {
   view.bg->anchorMax.x = 1;
   AddPlate(view.bg, "tex_target_banner", {}, {}).GetNode().Stretch({0, -20, 0, -20});
   AddRibbon(view.bg, "UI_TARGET_TITLE", {0, 215}, 400);
-  view.scoreProgress = AddTargets(view, view.bg, {0, -5}, OUTLINED_TEXT.Sized(52), "UI_TARGET_GEMS", 960);
+  view.scoreProgress =
+      AddTargets(view, view.bg, {0, -5}, OUTLINED_TEXT.Sized(52), "UI_TARGET_GEMS", 960);
 }
 
 void BuildAdvantureWelldone(Node& root) {
@@ -60,7 +61,8 @@ void BuildAdvantureWelldone(Node& root) {
   AddPanel(view.diamondNode, {}, {860, 350});
   view.targetItems = AddTargetRow(AddNode(view.diamondNode, "gems", {0, 20}), 740);
 
-  view.nextLevel = AddButton(view.uiRoot, "nextLevel", {.key = "UI_EVENT_NEXT", .at = Spot(540, 1530)});
+  view.nextLevel =
+      AddButton(view.uiRoot, "nextLevel", {.key = "UI_EVENT_NEXT", .at = Spot(540, 1530)});
   view.nextLevelText = CaptionOf(*view.nextLevel);
   view.particle = AddConfetti(*view.uiRoot, "particle");
 }
@@ -73,8 +75,9 @@ void BuildAdvantureFailed(Node& root) {
   AddSprite(view.uiRoot, "tex_sad_cloud", Spot(540, 730), 0.85f);
   Node& panel = AddPanel(view.uiRoot, Spot(540, 1190), {880, 430});
   view.progress = AddTargets(view, panel, {0, 10}, BODY_TEXT, "UI_FAILED_REMAINING", 760);
-  view.retry = AddButton(view.uiRoot, "retry",
-                         {.key = "UI_FAILED_RETRY", .icon = "tex_icon_restart", .at = Spot(540, 1560)});
+  view.retry =
+      AddButton(view.uiRoot, "retry",
+                {.key = "UI_FAILED_RETRY", .icon = "tex_icon_restart", .at = Spot(540, 1560)});
 }
 
 void BuildAdvantureEnd(Node& root) {

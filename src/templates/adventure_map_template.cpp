@@ -133,7 +133,8 @@ void AddAwardTab(AdvantureMainView& view) {
 
   view.nonMedalTip = AddNode(view.uiRoot, "nonMedalTip");
   AddSprite(view.nonMedalTip, "tex_adv_medal_gray", {0, 190}, 1.3f);
-  AddParagraph(view.nonMedalTip, "UI_MAP_NO_MEDALS", {0, -110}, {800, 240}, OUTLINED_TEXT.Sized(60));
+  AddParagraph(view.nonMedalTip, "UI_MAP_NO_MEDALS", {0, -110}, {800, 240},
+               OUTLINED_TEXT.Sized(60));
 }
 
 struct Tab {

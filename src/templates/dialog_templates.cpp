@@ -38,9 +38,10 @@ Label& AddLink(NodeRef panel, std::string_view name, std::string_view key, float
 void BuildPause(Node& root) {
   auto& view = AddWindow<PauseView>(root, UIType::PopUp);
   Node& panel = AddDialog(view, "UI_PAUSE_TITLE", {880, 820});
-  view.continuePlay =
-      AddButton(panel, "continuePlay", {Green, "UI_COMMON_CONTINUE", "tex_icon_play", {0, 190}, WIDE});
-  view.again = AddButton(panel, "again", {Yellow, "UI_PAUSE_RESTART", "tex_icon_restart", {0, -15}, WIDE});
+  view.continuePlay = AddButton(panel, "continuePlay",
+                                {Green, "UI_COMMON_CONTINUE", "tex_icon_play", {0, 190}, WIDE});
+  view.again =
+      AddButton(panel, "again", {Yellow, "UI_PAUSE_RESTART", "tex_icon_restart", {0, -15}, WIDE});
   view.home = AddButton(panel, "home", {Blue, "UI_PAUSE_HOME", "tex_icon_home", {0, -220}, WIDE});
   view.close = AddCloseButton(panel, "close");
 }
@@ -64,20 +65,23 @@ void BuildExitGame(Node& root) {
 void BuildSettings(Node& root) {
   auto& view = AddWindow<SettingViewUI>(root, UIType::PopUp);
   Node& panel = AddDialog(view, "UI_SETTINGS_TITLE", {880, 1240}, {0, -40});
-  view.soundToggle = AddToggleRow(panel, "soundToggle", "tex_icon_sound", "UI_SETTINGS_SOUND", {0, 412});
-  view.musicToggle = AddToggleRow(panel, "musicToggle", "tex_icon_music", "UI_SETTINGS_MUSIC", {0, 260});
+  view.soundToggle =
+      AddToggleRow(panel, "soundToggle", "tex_icon_sound", "UI_SETTINGS_SOUND", {0, 412});
+  view.musicToggle =
+      AddToggleRow(panel, "musicToggle", "tex_icon_music", "UI_SETTINGS_MUSIC", {0, 260});
   // Starting as a new player's setting does, it reports no switch when the dialog first opens.
   view.musicToggle->isOn.Set(false);
-  view.notiToggle = AddToggleRow(panel, "notiToggle", "tex_icon_bell", "UI_SETTINGS_REMINDERS", {0, 108});
+  view.notiToggle =
+      AddToggleRow(panel, "notiToggle", "tex_icon_bell", "UI_SETTINGS_REMINDERS", {0, 108});
   view.vibrateToggle =
       AddToggleRow(panel, "vibrateToggle", "tex_icon_vibration", "UI_SETTINGS_VIBRATION", {0, -44});
   AddSprite(panel, "tex_divider", {0, -168});
-  view.rateusButton = AddButton(panel, "rateusButton",
-                                {Yellow, "UI_SETTINGS_RATE", "tex_icon_star", {0, -288}, {746, 140}});
-  view.supportButton = AddButton(panel, "supportButton",
-                                 {Blue, "UI_SETTINGS_SUPPORT", "tex_icon_mail", {-192, -464}, HALF});
-  view.aboutButton =
-      AddButton(panel, "aboutButton", {Blue, "UI_SETTINGS_ABOUT", "tex_icon_info", {192, -464}, HALF});
+  view.rateusButton = AddButton(
+      panel, "rateusButton", {Yellow, "UI_SETTINGS_RATE", "tex_icon_star", {0, -288}, {746, 140}});
+  view.supportButton = AddButton(
+      panel, "supportButton", {Blue, "UI_SETTINGS_SUPPORT", "tex_icon_mail", {-192, -464}, HALF});
+  view.aboutButton = AddButton(panel, "aboutButton",
+                               {Blue, "UI_SETTINGS_ABOUT", "tex_icon_info", {192, -464}, HALF});
   view.closeButton = AddCloseButton(panel, "closeButton");
 }
 
@@ -108,9 +112,10 @@ void BuildRateUs(Node& root) {
     AddSprite(panel, "tex_yellow_diamond", at, 1.2f).GetNode().rotation = star * -9.f;
   }
   AddParagraph(panel, "UI_RATE_DESC", {0, 85}, {740, 160});
-  view.upVoteBtn = AddButton(panel, "upVoteBtn", {Green, "UI_RATE_UP", "tex_icon_thumb_up", {0, -110}, WIDE});
-  view.downVoteBtn = AddButton(panel, "downVoteBtn",
-                               {Blue, "UI_RATE_DOWN", "tex_icon_thumb_down", {0, -305}, {680, 140}});
+  view.upVoteBtn =
+      AddButton(panel, "upVoteBtn", {Green, "UI_RATE_UP", "tex_icon_thumb_up", {0, -110}, WIDE});
+  view.downVoteBtn = AddButton(
+      panel, "downVoteBtn", {Blue, "UI_RATE_DOWN", "tex_icon_thumb_down", {0, -305}, {680, 140}});
   view.closeBtn = AddCloseButton(panel, "closeBtn");
 }
 

@@ -36,8 +36,9 @@ void AddAdventureCard(HomePageUI& view) {
   view.eventMapName = Named("eventMapName", AddRibbon(card, "UI_EVENT_BUTTON", {0, 308}, 540));
 
   const auto& status = AddRow(card, "status", STATUS_AT, 24);
-  view.eventTimerText = Named(
-      "eventTimerText", FitToText(AddLabel(status, "UI_EVENT_START", PLAIN_TEXT.Sized(44), {}, 620)));
+  view.eventTimerText =
+      Named("eventTimerText",
+            FitToText(AddLabel(status, "UI_EVENT_START", PLAIN_TEXT.Sized(44), {}, 620)));
   view.eventTimerNumText =
       FitToText(AddNumber(status, "eventTimerNumText", PLAIN_TEXT.Sized(52), {}, 240));
 
@@ -68,13 +69,14 @@ void BuildHomePage(Node& root) {
   view.buttonAreaUpTrans = AddMarker(view, 0.5f, -400);
   view.buttonAreaDownTrans = AddMarker(view, 0, 100);
   view.buttonRootTrans = AddNode(view.uiRoot, "buttons");
-  const Button& play =
-      AddButton(view.buttonRootTrans, "newPlayGame",
-                {.key = "UI_HOME_PLAY", .icon = "tex_icon_play", .at = {0, 100}, .size = {640, 190}});
+  const Button& play = AddButton(
+      view.buttonRootTrans, "newPlayGame",
+      {.key = "UI_HOME_PLAY", .icon = "tex_icon_play", .at = {0, 100}, .size = {640, 190}});
   view.newPlayGame = play.GetNode().Add<Image>();
   view.newPlayGame->color = CLEAR;
-  view.advanture = AddButton(view.buttonRootTrans, "advanture",
-                             {ButtonColor::Yellow, "UI_EVENT_BUTTON", "tex_icon_flag", {0, -110}, {640, 150}});
+  view.advanture =
+      AddButton(view.buttonRootTrans, "advanture",
+                {ButtonColor::Yellow, "UI_EVENT_BUTTON", "tex_icon_flag", {0, -110}, {640, 150}});
 
   view.topRectTrans = AddStretched(view.uiRoot, "top");
   view.setting = AddSquareButton(view.topRectTrans, "setting", "tex_icon_gear", Spot(992, 88));

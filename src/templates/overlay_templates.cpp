@@ -18,4 +18,6 @@ void BuildFloatTips(Node& root) {
   view.msgText = AddLabel(view.uiRoot, "", PLAIN_TEXT.Sized(50), {}, 910);
 }
 
+void BuildCoin(Node& root) { AddSprite(root, "tex_coin"); }
+
 }  // namespace kelvadra

@@ -62,13 +62,16 @@ void BuildGameOver(Node& root) {
 
   const auto& best = AddRow(view.uiRoot, "best", Spot(540, 1320), 24);
   AddSprite(best, "tex_crown_small");
-  FitToText(AddLabel(best, "UI_GAMEOVER_BEST", PLAIN_TEXT.Sized(60).Tinted(Palette::LILAC), {}, 340));
+  FitToText(
+      AddLabel(best, "UI_GAMEOVER_BEST", PLAIN_TEXT.Sized(60).Tinted(Palette::LILAC), {}, 340));
   view.bestScoreText = FitToText(
       AddNumber(best, "bestScoreText", PLAIN_TEXT.Sized(72).Tinted(Palette::YELLOW), {}, 380));
 
-  view.continueBtn =
-      AddButton(view.uiRoot, "continueBtn",
-                {.key = "UI_GAMEOVER_AGAIN", .icon = "tex_icon_restart", .at = Spot(540, 1530), .size = {680, 170}});
+  view.continueBtn = AddButton(view.uiRoot, "continueBtn",
+                               {.key = "UI_GAMEOVER_AGAIN",
+                                .icon = "tex_icon_restart",
+                                .at = Spot(540, 1530),
+                                .size = {680, 170}});
 }
 
 void BuildGameBreakRecord(Node& root) {

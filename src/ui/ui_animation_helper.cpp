@@ -9,12 +9,7 @@ namespace {
 
 std::optional<int> ShownNumber(const Handle<Label>& label, std::string_view prefix) {
   if (!label) return std::nullopt;
-  std::string text = label->Text();
-  if (!prefix.empty()) {
-    for (auto at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) {
-      text.erase(at, prefix.size());
-    }
-  }
+  std::string text = Replaced(label->Text(), prefix, "");
   std::erase(text, ',');
   return ParseInt(text);
 }

@@ -31,17 +31,12 @@ std::set<std::string> TextsInSources(std::string_view start, const std::string& 
   return texts;
 }
 
-bool IsTemplateWithoutBuilder(std::string_view path) {
-  return path.ends_with(".prefab") && !Assets().Contains(path);
-}
-
 TEST(ShippedAssets, EveryPathThatTheGameNamesLoads) {
   TestEngine test;
   RegisterTemplates();
   std::set<std::string> paths = TextsInSources("Assets/Game/GameRes/", R"([\w/]+\.\w+)");
   ASSERT_TRUE(paths.contains(std::string(Res::SOUND_TAP)));
   paths.emplace(Res::SETTINGS);
-  std::erase_if(paths, IsTemplateWithoutBuilder);
   for (const std::string& path : paths) {
     const LoadRequestPtr request = AssetLoader::LoadAsset(path);
     EXPECT_EQ(request->Error(), "");

@@ -62,6 +62,9 @@ class EventActivityManager final : public Singleton<EventActivityManager> {
   bool IsGemTargetLevel() const;
   int GetTargetsTotalCount() const;
 
+  // The range of losses in a row after which the level gets easier; empty without a row.
+  std::span<const int> GetSimpleNum() const;
+
   // Empty when the level's row is missing or its targets are unusable.
   std::vector<TargetInfo> GetTargets() const;
   static std::vector<TargetInfo> TargetsOf(const Tab_Eventlevel& row);

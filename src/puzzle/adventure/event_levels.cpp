@@ -71,6 +71,11 @@ bool EventActivityManager::IsLevelPlayable() const {
   return !GetTargets().empty() && GetAdventureEventLevel();
 }
 
+std::span<const int> EventActivityManager::GetSimpleNum() const {
+  const Tab_Eventlevel* row = LevelRow();
+  return row ? row->SimpleNum : std::span<const int>();
+}
+
 const Tab_Eventlevel* EventActivityManager::LevelRow() const {
   const int id = CombineEventLevelId();
   const Tab_Eventlevel* row = TableManager::GetEventlevelByID(id);
