@@ -8,6 +8,7 @@
 namespace kelvadra {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -18,7 +19,7 @@ Files SoundFiles() {
   std::string levels =
       "Id,TemplateID,TargetType,Target,TargetCount,DiffParam,TargetPercent,SimpleNum\n"
       "7001,1,2,8 13,10 6,5 5 5,30 60,2 4\n";
-  for (int id = 7002; id <= 7048; ++id) levels += fmt::format("{},1,1,,900,5 5,50,\n", id);
+  for (int id = 7002; id <= 7048; ++id) levels += fmt::format("{},2,1,,900,5 5,50,\n", id);
   return {
       {"blockcombination",
        "\xEF\xBB\xBF# Comment, \"\r\n\r\nId, Block1, Block2, Block3\r\n3, 102, 102, 102\r\n12, "
@@ -107,6 +108,7 @@ TEST(TableExporter, RefusesEachMistakeOnceWithItsFileAndLine) {
       {"eventgenconfig", "102,0 100", "102,0 90",
        "eventlevel.csv:2: no row of eventgenconfig covers filling 5, type 102, fill 90"},
       {"eventconfig", "1,600", "2,600", "eventconfig.csv:2: the Ids must run from 1 to 1"},
+      {"eventconfig", "1,600", "#", "eventconfig.csv:1: there is no event"},
       {"eventconfig", ",48,", ",40,", "eventconfig.csv:2: LevelCounts"},
       {"eventconfig", "NAME", "NAMES", "eventconfig.csv:2: there is no text 'NAMES'"},
       {"eventconfig", "1 2 3", "1 2", "eventconfig.csv:2: MedalStyle"},
@@ -131,6 +133,57 @@ TEST(TableExporter, RefusesEachMistakeOnceWithItsFileAndLine) {
     files[file].replace(files[file].find(sound), sound.size(), broken);
     EXPECT_THAT(Report(Load(files)), ElementsAre(HasSubstr(report)));
   }
+}
+
+// Level 7001 collects the gems 8 and 13 on layout 1, and the score levels share layout 2.
+TEST(TableExporter, RefusesEachMistakeInALayoutOnceWithItsFileAndLine) {
+  const std::string sound = R"({"LevelGridData": [
+      1, 1, 1, 1, 0, 1, 1, 1, 1,
+      2, 2, 2, 0, 0, 0, 0, 0, 3,
+      2, 2, 0, 0, 0, 0, 0, 0, 3,
+      0, 0, 0, 0, 0, 0, 0, 0, 3,
+      0, 0, 0, 0,-1, 0, 0, 0, 3,
+      0, 0, 0, 0, 0, 0, 0, 0, 3,
+      0, 0, 0, 7, 0, 0, 0, 0, 3,
+      0,-1, 0, 0, 0, 0, 0, 0, 3,
+      4, 0, 0, 0, 0, 0, 0, 5, 0
+  ]})";
+  const auto check = [&](std::string_view file, std::string_view from, std::string_view to) {
+    const TempFolder folder;
+    for (const char* name : {"1.json", "2.json"}) folder.Write(name, sound);
+    folder.Write(file, std::string(sound).replace(sound.find(from), from.size(), to));
+    TableSource source = Load(SoundFiles());
+    CheckLayouts(source, folder.Path());
+    return Report(source);
+  };
+  EXPECT_THAT(check("1.json", "7", "13"), ElementsAre());
+
+  const struct {
+    std::string file, sound, broken, report;
+  } mistakes[] = {
+      {"2.json", "7,", "7", "2.json:8: this is not JSON"},
+      {"2.json", "Grid", "", "2.json:1: must hold the list LevelGridData"},
+      {"2.json", "7,", "", "2.json:1: 80 cells, not 81"},
+      {"2.json", "4", "14", "2.json:10: a cell is from -1 to 13, not 14"},
+      {"2.json", "-1", "-2", "2.json:6: a cell is from -1 to 13, not -2"},
+      {"2.json", "7", "4294967297", "2.json:8: a cell is from"},
+      {"2.json", "7", "7.5", "2.json:8: a cell is from"},
+      {"2.json", "1, 0, 1", "1, 1, 1", "2.json:2: row 1 is full"},
+      {"2.json", "5, 0", "5, 3", "2.json:2: column 9 is full"},
+      {"2.json", "2, 2, 0, 0, 0, 0, 0, 0", "2, 2, 2, 0, 0, 0, 0, 0", "2.json:2: box 1 is full"},
+      {"2.json", "7", "-1", "2.json:6: the cell in column 4 can never be cleared"},
+      {"1.json", "7", "9", "1.json:8: the gem 9 is no target of level 7001"},
+  };
+  for (const auto& [file, from, to, report] : mistakes) {
+    EXPECT_THAT(check(file, from, to), ElementsAre(HasSubstr(report)));
+  }
+  EXPECT_THAT(check("2.json", "7", "8"), Contains(HasSubstr("gem 8 is no target of level 7002")));
+}
+
+TEST(TableExporter, RefusesALevelWithoutItsLayout) {
+  TableSource source = Load(SoundFiles());
+  CheckLayouts(source, TempFolder().Path());
+  EXPECT_THAT(Report(source), Contains(HasSubstr("eventlevel.csv:2: there is no layout 1.json")));
 }
 
 TEST(TableExporter, RefusesAMissingFile) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "config/const_define.h"
+#include "tables/layout_file.h"
 #include "tables/table_checks.h"
 
 namespace kelvadra {
@@ -14,7 +15,6 @@ constexpr std::array LEVEL_COUNTS{ConstDefine::ADVANTURE_LEVEL_SEGS_48.back(),
                                   ConstDefine::ADVANTURE_LEVEL_SEGS_72.back(),
                                   ConstDefine::ADVANTURE_LEVEL_SEGS_120.back()};
 constexpr std::size_t MAX_GEM_TARGETS = ConstDefine::GAP_OF_TARGETS.size() - 1;
-constexpr int LEVEL_IDS_PER_EVENT = 1000;
 constexpr int MAX_EVENT_ID = 1'000'000;
 
 void CheckEvent(TableSource& source, const Tab_Eventconfig& event) {
@@ -39,7 +39,7 @@ void CheckLevelsOf(TableSource& source, const Tab_Eventconfig& event, std::set<i
     return source.Refuse(event, "EventID must be from 1 to {}", MAX_EVENT_ID);
   }
   for (int level = 1; level <= event.LevelCounts; ++level) {
-    const int id = event.EventID * LEVEL_IDS_PER_EVENT + level;
+    const int id = LevelIdOf(event, level);
     played.insert(id);
     if (!source.Tables().GetEventlevelByID(id)) source.Refuse(event, "there is no level {}", id);
   }
@@ -88,6 +88,9 @@ void CheckDifficulty(TableSource& source, const Tab_Eventlevel& level) {
 
 void CheckAdventure(TableSource& source) {
   const std::size_t earlierFaults = source.Faults().size();
+  if (source.Tables().GetEventconfig().empty()) {
+    source.RefuseTable(Tab_Eventconfig::TABLE_NAME, "there is no event");
+  }
   std::set<int> played;
   for (const Tab_Eventconfig& event : source.Tables().GetEventconfig()) {
     CheckEvent(source, event);

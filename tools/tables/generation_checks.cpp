@@ -160,7 +160,6 @@ void CheckAdventureCoverage(TableSource& source, int type) {
 
 void CheckGeneration(TableSource& source) {
   const Table& table = source.Tables();
-  if (table.GetBlockcombination().empty() && table.GetBlockgenarrayconfig().empty()) return;
   CheckCombinations(source);
 
   const std::size_t earlierFaults = source.Faults().size();

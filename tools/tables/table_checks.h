@@ -11,6 +11,9 @@ void CheckGeneration(TableSource& source);
 void CheckAdventure(TableSource& source);
 void CheckTexts(TableSource& source);
 
+// The same for the layouts in `folder`, and for the levels that use them.
+void CheckLayouts(TableSource& source, const std::filesystem::path& folder);
+
 // Loads a folder of tables and, when every row could be read, makes all the checks.
 TableSource LoadCheckedTables(const std::filesystem::path& folder);
 

@@ -29,6 +29,9 @@ class TableSource {
              fmt::format(message, std::forward<Values>(values)...));
   }
 
+  // For a fault in a file that a table refers to.
+  void Refuse(Fault fault) { mFaults.push_back(std::move(fault)); }
+
   // For a row that is missing, which is reported at the table's header.
   void RefuseTable(std::string_view table, std::string message);
 

@@ -14,4 +14,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return bytes;
 }
 
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code reportedByTheWrite;
+  std::filesystem::create_directories(path.parent_path(), reportedByTheWrite);
+  std::ofstream stream(path, std::ios::binary);
+  return (stream << bytes).flush().good();
+}
+
 }  // namespace engine
