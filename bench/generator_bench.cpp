@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bot/adventure_game.h"
 #include "bot/survey.h"
 #include "probes.h"
 #include "rules/boards.h"
@@ -36,15 +37,14 @@ PlayerProfile ProfileOf(int game) {
           BEST_SCORES[game / 10 % BEST_SCORES.size()]};
 }
 
-void ClassicDeal(benchmark::State& state) {
+// `begin` starts the game of a given number.
+template <class Game>
+void TimeDeals(benchmark::State& state, auto begin) {
   std::vector<double> times;
-  std::optional<ClassicGame> game;
+  std::optional<Game> game;
   int games = 0;
   for (auto _ : state) {
-    if (!game || !game->PlayTray()) {
-      ++games;
-      game.emplace(CookedTable(), ProfileOf(games), games);
-    }
+    if (!game || !game->PlayTray()) begin(game, ++games);
     const Microseconds start = ThreadTime();
     benchmark::DoNotOptimize(game->Deal());
     const Microseconds time = ThreadTime() - start;
@@ -56,9 +56,27 @@ void ClassicDeal(benchmark::State& state) {
   state.counters["worst_us"] = Percentile(times, 100);
 }
 
+void ClassicDeal(benchmark::State& state) {
+  TimeDeals<ClassicGame>(state, [](auto& game, int number) {
+    game.emplace(CookedTable(), ProfileOf(number), number);
+  });
+}
+
+// Goes round all the levels, under another difficulty type each time.
+void AdventureDeal(benchmark::State& state) {
+  const Rows<Tab_Eventlevel>& levels = CookedTable().GetEventlevel();
+  TimeDeals<AdventureGame>(state, [&](auto& game, int number) {
+    const int count = std::ssize(levels);
+    const Tab_Eventlevel& level = *std::next(levels.begin(), number % count);
+    const Adventurer player{ProfileOf(number).skill, 101 + number / count % 3};
+    game.emplace(CookedTable(), level, CookedLayout(level.TemplateID), player, number);
+  });
+}
+
 BENCHMARK(StatusListPlain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StatusListMasks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClassicDeal)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(DEALS);
+BENCHMARK(AdventureDeal)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(DEALS);
 
 }  // namespace
 }  // namespace kelvadra

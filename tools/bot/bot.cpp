@@ -45,13 +45,11 @@ int Untidiness(GridMatrix taken) {
 class Planner {
  public:
   Planner(const Situation& situation, bool seesClears)
-      : mSituation(situation),
-        mBlocked(situation.CellsWhere([](GridType type) { return type == GridType::None; })),
-        mSeesClears(seesClears) {}
+      : mSituation(situation), mBlocked(BlockedCells(situation.board)), mSeesClears(seesClears) {}
 
   Plan Start() const {
     return {mSituation.Occupied(),
-            mSituation.CellsWhere([this](GridType type) { return IsWanted(type); })};
+            CellsWhere(mSituation.board, [this](GridType type) { return IsWanted(type); })};
   }
 
   // Every way to place one more piece.

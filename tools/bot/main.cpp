@@ -1,93 +1,43 @@
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "bot/cooked_table.h"
-#include "bot/survey.h"
+#include "bot/options.h"
+#include "bot/reports.h"
 
 namespace kelvadra {
 namespace {
 
 constexpr std::string_view USAGE =
-    "usage: kelvadra-bot [--games N] [--seed N]\n"
-    "Plays N classic games for each kind of casual player, and a tenth as many for each careful\n"
-    "one, on the tables of this build.\n";
+    "usage: kelvadra-bot classic [--games N] [--seed N]\n"
+    "       kelvadra-bot adventure [--tries N] [--seed N] [--threads N]\n"
+    "Plays on the content of this build: N classic games for each kind of casual player and a "
+    "tenth\n"
+    "as many for each careful one, or N tries at every level for each kind of player.\n";
 
-// A new player, one still on the easy shapes, and two with a record to chase.
-constexpr std::array BEST_SCORES{0, 1200, 3000, 10'000};
-
-struct Options {
-  int games = 1000;
-  int seed = 1;
-};
-
-std::optional<Options> ParseOptions(std::span<char*> arguments) {
-  Options options;
-  for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
-    const std::string_view name = arguments[0], text = arguments[1];
-    if (name != "--games" && name != "--seed") return std::nullopt;
-    int& value = name == "--games" ? options.games : options.seed;
-    const auto [stop, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc{} || stop != text.end()) return std::nullopt;
+// False when the arguments make no sense.
+bool Report(std::string_view mode, std::span<char*> arguments) {
+  ReportOptions options;
+  if (mode == "classic" &&
+      ParseOptions(arguments, {{"--games", &options.games}, {"--seed", &options.seed}})) {
+    ReportClassic(CookedTable(), options);
+    return true;
   }
-  if (!arguments.empty() || options.games < 1) return std::nullopt;
-  return options;
-}
-
-// Of the games that came within the last stretch below the record, the share that broke it.
-std::string RecordsBroken(const Survey& survey, int bestScore) {
-  const auto reaching = [&](int least) {
-    return std::ranges::count_if(survey.scores, [&](int score) { return score >= least; });
-  };
-  const auto close = reaching(bestScore - BlockGenerator::LastStretch(bestScore));
-  if (bestScore == 0 || close == 0) return "-";
-  return fmt::format("{}% of {}", 100 * reaching(bestScore + 1) / close, close);
-}
-
-void PrintRow(const PlayerProfile& profile, const Survey& survey) {
-  fmt::print("{:8}{:6}{:6}{:8}{:8}{:8}{:6}{:6}%{:10.2f}%  {}\n",
-             profile.skill == Skill::Casual ? "casual" : "careful", profile.bestScore,
-             profile.controlType, Percentile(survey.scores, 10), Percentile(survey.scores, 50),
-             Percentile(survey.scores, 90), Percentile(survey.setCounts, 50),
-             Percentile(survey.fills, 50), 100 * survey.ShareOfDeals(survey.fallBacks),
-             RecordsBroken(survey, profile.bestScore));
-}
-
-void PrintCombinations(const Table& table, const std::map<int, int>& deals) {
-  fmt::print("\ncombination  control IDs      deals\n");
-  for (const auto& [id, count] : deals) {
-    const Tab_Blockcombination& row = *table.GetBlockcombinationByID(id);
-    fmt::print("{:11}  {:3} {:3} {:3} {:10}\n", id, row.Block1, row.Block2, row.Block3, count);
+  if (mode == "adventure" && ParseOptions(arguments, {{"--tries", &options.tries},
+                                                      {"--seed", &options.seed},
+                                                      {"--threads", &options.threads}})) {
+    ReportAdventure(CookedTable(), options);
+    return true;
   }
-}
-
-void Report(const Table& table, const Options& options) {
-  fmt::print("player    best  type     p10  median     p90  sets   fill  fall-back  records\n");
-  std::map<int, int> deals;
-  for (const Skill skill : {Skill::Casual, Skill::Careful}) {
-    const int games = skill == Skill::Casual ? options.games : std::max(1, options.games / 10);
-    for (const int bestScore : BEST_SCORES) {
-      for (const int controlType : {1, 2, 3}) {
-        const PlayerProfile profile{skill, controlType, bestScore};
-        const Survey survey = SurveyClassicGames(table, profile, games, options.seed);
-        PrintRow(profile, survey);
-        for (const auto& [id, count] : survey.dealsByCombination) deals[id] += count;
-      }
-    }
-  }
-  PrintCombinations(table, deals);
+  return false;
 }
 
 }  // namespace
 }  // namespace kelvadra
 
 int main(int argc, char** argv) try {
-  const auto options = kelvadra::ParseOptions(std::span(argv, argc).subspan(1));
-  if (!options) {
-    fmt::print(stderr, "{}", kelvadra::USAGE);
-    return 2;
-  }
-  kelvadra::Report(kelvadra::CookedTable(), *options);
+  if (argc >= 2 && kelvadra::Report(argv[1], std::span(argv, argc).subspan(2))) return 0;
+  fmt::print(stderr, "{}", kelvadra::USAGE);
+  return 2;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return 1;

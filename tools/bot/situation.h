@@ -6,6 +6,7 @@
 
 #include "puzzle/generator/deal_types.h"
 #include "puzzle/generator/shape_catalogue.h"
+#include "tables/board_cells.h"
 
 namespace kelvadra {
 
@@ -21,16 +22,7 @@ struct Situation {
   std::array<std::optional<OfferedPiece>, 3> tray;
   std::vector<TargetInfo> targets;
 
-  GridMatrix CellsWhere(auto holds) const {
-    GridMatrix cells;
-    for (const Vec2i cell : ~GridMatrix()) {
-      if (holds(board[cell.x][cell.y])) cells.Set(cell.y, cell.x);
-    }
-    return cells;
-  }
-  GridMatrix Occupied() const {
-    return CellsWhere([](GridType type) { return type > GridType::Empty; });
-  }
+  GridMatrix Occupied() const { return OccupiedCells(board); }
 };
 
 // The piece of one tray slot, dropped with its left-bottom cell on a cell of the board.
