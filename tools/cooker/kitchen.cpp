@@ -1,7 +1,6 @@
 #include "cooker/kitchen.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -37,9 +36,7 @@ Record ReadRecord(const fs::path& file) try {
 
 void Write(const fs::path& file, std::string_view bytes) {
   if (ReadFile(file) == bytes) return;
-  fs::create_directories(fs::absolute(file).parent_path());
-  std::ofstream stream(file, std::ios::binary);
-  if (!(stream << bytes).flush()) Refuse(file, "cannot be written");
+  if (!WriteFile(file, bytes)) Refuse(file, "cannot be written");
 }
 
 std::size_t HashOf(const fs::path& file) { return std::hash<std::string>()(ReadInput(file)); }
