@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/reactive/timer.h"
 #include "engine/scene/scene.h"
+#include "pixels.h"
 #include "support/virtual_display.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Pixel RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, BAR{0, 0, 0, 255};
+constexpr Pixel BAR{0, 0, 0, 255};
 
 // A red square on a blue screen, which follows the pointer that has pressed it.
 class Square : public PointerTrigger {

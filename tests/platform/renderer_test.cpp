@@ -3,6 +3,7 @@
 
 #include "engine/core/files.h"
 #include "engine/render/png.h"
+#include "pixels.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/offscreen_screen.h"
 #include "support/temp_folder.h"
@@ -13,7 +14,6 @@ namespace {
 using namespace engine;
 
 constexpr Vec2i SCREEN{40, 40};
-constexpr Pixel RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255};
 constexpr Pixel LIGHT{255, 255, 255, 255}, DARK{0, 0, 0, 255};
 
 MATCHER_P(IsAbout, pixel, "") {
