@@ -37,11 +37,10 @@ void OnPause() {
 }
 
 void OnResume() {
-  if (GameEntry::IsMainSceneLoaded()) {
-    if (!AdsManager::Instance().IsShowAdPausedGame()) OfferResumeInterstitial();
-    GameAdsManager::Instance().SetIsRvPlayed(false);
-    AdsManager::Instance().ResetShowAdPausedGame();
-  }
+  if (!GameEntry::IsMainSceneLoaded()) return;
+  if (!AdsManager::Instance().IsShowAdPausedGame()) OfferResumeInterstitial();
+  GameAdsManager::Instance().SetIsRvPlayed(false);
+  AdsManager::Instance().ResetShowAdPausedGame();
   NativeManager::Instance().RemoveLocalNoti();
 }
 
