@@ -7,7 +7,7 @@ namespace kelvadra {
 namespace {
 
 // The targets must stay clear of the pause button.
-constexpr float TARGETS_WIDTH = 760;
+constexpr float TARGETS_WIDTH = 730;
 
 void AddCorners(CoreGameView& view) {
   Node& best = AddNode(view.topRectTrans, "bestScore", Spot(78, 82));

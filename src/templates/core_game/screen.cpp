@@ -11,6 +11,21 @@ constexpr Vec2 TRAY_SIZE{1044, 300};
 // The room that is left for the banner, below the tray.
 constexpr float BANNER_ROOM = 137;
 
+// The picture's islands stand on the board's upper edge. Enlarging it for a wide screen would push
+// them out of view, so it is mirrored to both sides instead.
+void AddSky(CoreGameView& view) {
+  Node& column = AddNode(view.uiRoot, "sky", {}, {ConstDefine::BG_WIDTH, 0});
+  column.anchorMin.y = 0;
+  column.anchorMax.y = 1;
+  view.bgMask = Named("bgMask", AddBackground(column, GAME_BACKGROUND));
+  const Vec2 size = view.bgMask->GetNode().sizeDelta;
+  for (const float side : {-1.f, 1.f}) {
+    Node& mirror = AddNode(view.bgMask, "mirror", {side * size.x, 0}, size);
+    mirror.scale.x = -1;
+    mirror.Add<Image>(view.bgMask->sprite).takesTouches = true;
+  }
+}
+
 Node& AddMarker(NodeRef parent, std::string_view name, float anchorY, float y) {
   Node& marker = AddNode(parent, name, {0, y});
   marker.SetAnchor({0.5f, anchorY});
@@ -35,11 +50,16 @@ void AddTray(CoreGameView& view) {
   for (const float x : {-slotEdge, slotEdge})
     AddSprite(view.bottomTrans, "tex_tray_divider", {x, 0});
   view.putShapeParent = AddNode(view.bottomTrans, "putShapeParent");
+}
 
-  view.noSpaceLeft = Named("noSpaceLeft", AddPlate(view.bottomTrans, "tex_tray", {}, TRAY_SIZE));
-  view.noSpaceLeftText =
-      Named("noSpaceLeftText", AddLabel(view.noSpaceLeft, "UI_GAME_NO_SPACE",
-                                        OUTLINED_TEXT.Sized(104), {}, TRAY_SIZE.x - 120));
+// It lies over the board, so that the player can see the pieces that did not fit.
+void AddOverlay(CoreGameView& view) {
+  const Vec2 size{940, 230};
+  view.noSpaceLeft =
+      Named("noSpaceLeft", AddPlate(view.uiRoot, "tex_tray", CoreGameView::BOARD_POSITION, size));
+  view.noSpaceLeftText = Named(
+      "noSpaceLeftText",
+      AddLabel(view.noSpaceLeft, "UI_GAME_NO_SPACE", OUTLINED_TEXT.Sized(104), {}, size.x - 100));
 }
 
 void AddRecordRibbon(CoreGameView& view) {
@@ -60,7 +80,7 @@ void AddRecordRibbon(CoreGameView& view) {
 
 void BuildCoreGameView(Node& root) {
   auto& view = AddWindow<CoreGameView>(root, UIType::GameUI);
-  view.bgMask = Named("bgMask", AddBackground(view.uiRoot, GAME_BACKGROUND));
+  AddSky(view);
   AddMarkers(view);
   AddHeader(view);
   // A held piece is a child of the board, and passes over the tray.
@@ -70,6 +90,7 @@ void BuildCoreGameView(Node& root) {
   view.comboNode = AddNode(view.uiRoot, "comboNode", CoreGameView::BOARD_POSITION);
   view.goodNode = AddNode(view.uiRoot, "goodNode", CoreGameView::BOARD_POSITION);
   AddRecordRibbon(view);
+  AddOverlay(view);
 }
 
 }  // namespace kelvadra
