@@ -75,7 +75,7 @@ TEST_F(AdventureRules, TheLastGemWinsEvenWhenNothingFitsAfterIt) {
   TargetInfo& wanted = Rules().TargetInfoList().front();
   wanted.num = 1;
   ArrangeLastMove(fmt::format(".{:x}2222222", static_cast<int>(wanted.type)));
-  Drop(0, {0, 0});
+  Drag(0, {0, 0});
   EXPECT_TRUE(IsTouchLocked());
   EXPECT_EQ(Rules().GetGameState(), GameState::Running);
   EXPECT_EQ(Rules().CalEventTargetPercent(), 100);
@@ -91,7 +91,7 @@ TEST_F(AdventureRules, TheTargetScoreWinsEvenWhenNothingFitsAfterIt) {
   const int target = Rules().TargetInfoList().front().num;
   Rules().SetScore(target - 5);
   ArrangeLastMove(".22222222");
-  Drop(0, {0, 0});
+  Drag(0, {0, 0});
   Advance(0.5s);
   EXPECT_EQ(View().earnScoreText->Text(), std::to_string(target));
   EXPECT_EQ(View().scoreProgress->fillAmount, 1);
@@ -104,7 +104,7 @@ TEST_F(AdventureRules, AGemInTwoLinesCountsOnceAndOneWithoutACounterDoesNotFly) 
   TargetInfo& wanted = Rules().TargetInfoList().front();
   wanted.num = 5;
   Arrange({fmt::format(".{:x}2222222", static_cast<int>(wanted.type)), "222", "222"}, {Block()});
-  Drop(0, {0, 0});
+  Drag(0, {0, 0});
   EXPECT_EQ(wanted.num, 4);
   EXPECT_TRUE(Scene::Current().Find("flyingGem"));
   Advance(1.5s);
@@ -113,7 +113,7 @@ TEST_F(AdventureRules, AGemInTwoLinesCountsOnceAndOneWithoutACounterDoesNotFly) 
   GoHome();
   StartLevel(SCORE_LEVEL);
   Arrange({".89abcd22"}, {Block()});
-  Drop(0, {0, 0});
+  Drag(0, {0, 0});
   EXPECT_EQ(Rules().Score(), 11);
   EXPECT_FALSE(View().GetNode().FindDescendant("flyingGem"));
 }

@@ -13,11 +13,11 @@ class BoardRules : public testing::Test, protected BoardGame {
 
   void ClearRow() {
     Arrange(OPEN_ROW, {Block(), Block()});
-    Drop(0, {0, 0});
+    Drag(0, {0, 0});
   }
   void Miss() {
     Arrange(OPEN_ROW, {Block(), Block()});
-    Drop(0, {8, 8});
+    Drag(0, {8, 8});
   }
   static float BarWidth() { return View().comboStateBar->GetNode().sizeDelta.x; }
 };
@@ -28,7 +28,7 @@ TEST_F(BoardRules, EveryPieceLandsOnTheCellsOfItsShape) {
     Arrange({}, {Block(), EventShapeData{{shape.Type(), GridType::Red}, {}}});
     BoardCells expected{};
     for (const Vec2i offset : shape.Offsets()) expected[1 + offset.x][7 - offset.y] = GridType::Red;
-    Drop(1, {1, 7});
+    Drag(1, {1, 7});
     ASSERT_EQ(Rules().Cells(), expected);
   }
 }
@@ -38,7 +38,7 @@ TEST_F(BoardRules, APieceThatDoesNotFitGoesBackToItsSlot) {
   Arrange(board, {Block(), Block(), Block(3, 1)});
   const Node& piece = Rules().PutShapes()[2]->GetNode();
   for (const Vec2i cell : {Vec2i{0, 0}, Vec2i{1, 1}, Vec2i{7, 5}}) {
-    Drop(2, cell);
+    Drag(2, cell);
     Advance(0.1s);
     EXPECT_EQ(Rules().Cells(), CellsOf(board));
     EXPECT_EQ(piece.position, ConstDefine::SHAPE_POSITIONS[2]);
@@ -48,7 +48,8 @@ TEST_F(BoardRules, APieceThatDoesNotFitGoesBackToItsSlot) {
 
 TEST_F(BoardRules, ACancelledPressPlacesNothing) {
   Arrange(OPEN_ROW, {Block()});
-  Hold(0, {0, 0});
+  PickUp(0);
+  HoldOver({0, 0});
   const BlockGrid& neighbour = *Rules().GetGridMatrix()[1][0];
   EXPECT_TRUE(neighbour.gridGlow->IsActive());
   Pause();
@@ -100,7 +101,7 @@ TEST_F(BoardRules, EachFullLineThroughThePieceIsClearedAndCountedOnce) {
     Rules().SetScore(0);
     Rules().ResetCombo();
     Arrange(test.before, {test.piece, Block()});
-    Drop(0, test.at);
+    Drag(0, test.at);
     EXPECT_EQ(Rules().Cells(), CellsOf(test.after));
     EXPECT_EQ(Rules().Score(), test.points);
   }
@@ -145,7 +146,7 @@ TEST_F(BoardRules, WaitingComboPointsGoIntoASnapshotOnceAndNeverIntoTheNextGame)
 
 TEST_F(BoardRules, AnEmptiedBoardPaysTheBonusAndStaysLockedThroughBothFlashes) {
   Arrange({".22222222"}, {Block(), Block()});
-  Drop(0, {0, 0});
+  Drag(0, {0, 0});
   EXPECT_EQ(Rules().Score(), 311);
   for (Seconds waited = 0s; waited < 2.5s; waited += FRAME) {
     ASSERT_TRUE(IsTouchLocked()) << waited.count();
@@ -157,10 +158,10 @@ TEST_F(BoardRules, AnEmptiedBoardPaysTheBonusAndStaysLockedThroughBothFlashes) {
 
 TEST_F(BoardRules, ASetIsDealtOnlyOnceTheTrayIsEmpty) {
   Arrange({}, {Block(), Block(3, 1), Block(1, 3)});
-  Drop(1, {0, 0});
+  Drag(1, {0, 0});
   EXPECT_EQ(Rules().GetRemainingBlockGrids(), "1,6");
-  Drop(0, {8, 8});
-  Drop(2, {4, 6});
+  Drag(0, {8, 8});
+  Drag(2, {4, 6});
   EXPECT_THAT(Rules().PutShapes(), testing::Each(testing::IsTrue()));
 }
 
@@ -168,9 +169,9 @@ TEST_F(BoardRules, TheGameEndsWhenNothingFitsAndARevivePlaysOn) {
   const BoardPicture crowded{".22.22.22", "2.22.22.2", "22.22.22.", ".22.22.22", "2.22.22.2",
                              "22.22.22.", ".22.22.22", "2.22.22.2", "22.22.22."};
   Arrange(crowded, {Block(), Block(3, 1), Block()});
-  Drop(0, {0, 0});
+  Drag(0, {0, 0});
   EXPECT_EQ(Rules().GetGameState(), GameState::Running);
-  Drop(2, {3, 3});
+  Drag(2, {3, 3});
   EXPECT_EQ(Rules().GetGameState(), GameState::End);
   Press(OnScreen(Rules().PutShapes()[1]));
   EXPECT_FALSE(Rules().CatchShape());

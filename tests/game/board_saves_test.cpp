@@ -75,7 +75,7 @@ TEST(BoardSaves, ALevelResumesWithItsGemsAndItsRecordIsACopy) {
   game.Rules().UpdateTargetNum(GridType::RedGem);
   EXPECT_EQ(ToJson(*SaveManager::Instance().GetEventBoardData()), ToJson(SavedLevel(3)));
 
-  game.Drop(1, {0, 1});
+  game.Drag(1, {0, 1});
   EXPECT_EQ(game.Rules().Cells(), CellsOf({"d#3", "11d"}));
 }
 
@@ -97,7 +97,7 @@ TEST(BoardSaves, AnEmptiedBoardIsSavedButAFreshOneIsNot) {
   EXPECT_FALSE(Saves().KeyExists(CLASSIC, SAVE_FILE));
 
   game.Arrange({".22222222"}, {Block(), Block()});
-  game.Drop(0, {0, 0});
+  game.Drag(0, {0, 0});
   game.Advance(3s);
   game.GoHome();
   game.StartClassic();

@@ -4,10 +4,10 @@ namespace kelvadra {
 namespace {
 
 void PlayTutorial(BoardGame& game) {
-  for (const Vec2i gap : {Vec2i{3, 4}, Vec2i{4, 5}, Vec2i{3, 4}}) {
+  for (const Vec2i gap : Player::TUTORIAL_GAPS) {
     ASSERT_FALSE(User().GuideEnd());
     game.Advance(1.5s);
-    game.Drop(1, gap);
+    game.Drag(1, gap);
   }
 }
 
@@ -30,7 +30,8 @@ TEST(Guide, AfterAMissTheHandPointsAtTheGapAgainAlsoOnATallScreen) {
   const Node& hand = *game.View().guideHandNode;
   for (const Vec2i gap : {Vec2i{3, 4}, Vec2i{4, 5}}) {
     game.Advance(1.5s);
-    game.Hold(1, {0, 8});
+    game.PickUp(1);
+    game.HoldOver({0, 8});
     EXPECT_FALSE(hand.IsActive());
     game.Release();
     game.Advance(5.5s);
@@ -38,7 +39,7 @@ TEST(Guide, AfterAMissTheHandPointsAtTheGapAgainAlsoOnATallScreen) {
     EXPECT_LT(Length(game.OnScreen(game.View().guideHandNode) -
                      game.OnScreen(game.Rules().GetGridMatrix()[4][4])),
               10);
-    game.Drop(1, gap);
+    game.Drag(1, gap);
   }
 }
 

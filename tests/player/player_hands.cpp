@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include "config/i18n.h"
+#include "engine/host/application.h"
+#include "player/player.h"
+
+namespace kelvadra {
+namespace {
+
+// Longer than any window takes to come in.
+constexpr Seconds MOMENT = 3s;
+
+}  // namespace
+
+void Player::Tap(std::string_view name) {
+  WaitUntil([&] { return CanTap(name); }, fmt::format("a chance to tap {}", name), MOMENT);
+  Tap(*FreeSpotOn(name));
+}
+
+void Player::PickUp(Slot slot) {
+  const Handle<Shape>& shape = GameManager::Instance().PutShapes().at(slot);
+  WaitUntil([&] { return shape && IsFree(shape->GetNode(), OnScreen(shape)); },
+            fmt::format("the piece of slot {}", slot), MOMENT);
+  Press(OnScreen(shape));
+}
+
+void Player::HoldOver(Cell leftBottom) {
+  const GameManager& game = GameManager::Instance();
+  const Handle<Shape>& shape = game.CatchShape();
+  if (!shape) GiveUp("holds no piece");
+  const Vec2 corner = Vec2(1 - shape->shapeVector) * (ConstDefine::X_WID / 2.f);
+  const Vec2 cell = OnScreen(game.GetGridMatrix().at(leftBottom.x).at(leftBottom.y));
+  MoveTo(Input::Current().PointerPosition() + cell - OnScreen(shape, corner));
+}
+
+void Player::Drag(Slot slot, Cell leftBottom) {
+  PickUp(slot);
+  HoldOver(leftBottom);
+  Release();
+}
+
+bool Player::CloseCard() {
+  if (!App().IsPaused() && !Sees("SampleConsent")) return false;
+  const auto spot = FreeSpotOn(Sees("SampleInterstitial") ? "adClose" : "consentAllow");
+  if (spot) Tap(*spot);
+  return spot.has_value();
+}
+
+void Player::WatchVideo() {
+  WaitUntil([this] { return Reads(I18N::T("UI_AD_REWARD_EARNED")); }, "a video's reward");
+  Tap("adClose");
+  WaitUntil([this] { return !Sees("SampleRewarded"); }, "the video to go");
+}
+
+}  // namespace kelvadra
