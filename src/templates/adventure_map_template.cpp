@@ -21,18 +21,6 @@ const Vec2 PICTURE_SIZE{1080, 562};
 // of the scrolling.
 constexpr float MAP_HEIGHT = 3280;
 
-// Carries a picture on to both sides as its own mirror image, for screens wider than the map.
-class MirroredSides : public MeshEffect {
-  void ModifyMesh(Mesh& mesh, const Rect& rect) override {
-    if (mesh.vertices.size() != 4) return;
-    for (const float edge : {rect.min.x, rect.max.x}) {
-      std::array corners{mesh.vertices[0], mesh.vertices[1], mesh.vertices[2], mesh.vertices[3]};
-      for (Vertex& corner : corners) corner.position.x = 2 * edge - corner.position.x;
-      mesh.AddQuad(corners);
-    }
-  }
-};
-
 // From the middle of the map's lower edge: right, up and back to the middle, then the same on the
 // left, and so on.
 std::vector<Vec2> Milestones() {
@@ -90,8 +78,8 @@ void AddPath(AdvantureMainView& view, Node& map) {
   view.medalGetParticle = AddMedalGlow(AddNode(map, "glow", goal), "medalGetParticle");
   view.grayMedal = Named("grayMedal", AddSprite(map, "tex_adv_medal_gray", goal));
   view.medalParent = AddNode(map, "medalParent", goal);
-  view.fireworksParent1 = AddNode(map, "fireworksParent1", goal + Vec2{-300, -150});
-  view.fireworksParent2 = AddNode(map, "fireworksParent2", goal + Vec2{300, -260});
+  view.fireworksParent1 = AddNode(map, "fireworksParent1", goal + Vec2{-310, -30});
+  view.fireworksParent2 = AddNode(map, "fireworksParent2", goal + Vec2{310, -90});
 }
 
 ScrollView& AddScrollingTab(AdvantureMainView& view, std::string_view name) {
@@ -105,14 +93,24 @@ ScrollView& AddScrollingTab(AdvantureMainView& view, std::string_view name) {
   return tab;
 }
 
+// The header's bar, turned to frame the map on a screen that is wider than its pictures.
+void AddSideBars(Node& map) {
+  constexpr float BREADTH = 600;
+  constexpr float SHADOW = 10;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec2 at{side * ((PICTURE_SIZE.x + BREADTH) / 2 - SHADOW), MAP_HEIGHT / 2};
+    AddPlate(map, "tex_header_bar", at, {2 * MAP_HEIGHT, BREADTH}).GetNode().rotation = side * -90;
+  }
+}
+
 void AddMapTab(AdvantureMainView& view) {
   view.mapRect = AddScrollingTab(view, "mapRect");
   Node& map = AddNode(view.mapRect->content, "map");
   map.SetAnchor({0.5f, 0});
+  AddSideBars(map);
   for (int i = 0; i < PICTURE_COUNT; ++i) {
     Node& picture = AddNode(map, "picture", {0, (i + 0.5f) * PICTURE_SIZE.y}, PICTURE_SIZE);
     view.mapImageList.emplace_back(picture.Add<Image>());
-    picture.Add<MirroredSides>();
   }
   AddPath(view, map);
 
@@ -127,14 +125,13 @@ void AddMapTab(AdvantureMainView& view) {
 void AddAwardTab(AdvantureMainView& view) {
   view.awardRect = AddScrollingTab(view, "awardRect");
   auto& shelves = view.awardRect->content->Add<GridLayoutGroup>();
-  shelves.cellSize = {340, 430};
+  shelves.cellSize = {344, 470};
   shelves.columns = 3;
-  shelves.verticalPadding = 20;
+  shelves.verticalPadding = 64;
 
-  view.nonMedalTip = AddNode(view.uiRoot, "nonMedalTip");
-  AddSprite(view.nonMedalTip, "tex_adv_medal_gray", {0, 190}, 1.3f);
-  AddParagraph(view.nonMedalTip, "UI_MAP_NO_MEDALS", {0, -110}, {800, 240},
-               OUTLINED_TEXT.Sized(60));
+  view.nonMedalTip = Named("nonMedalTip", AddPanel(view.uiRoot, {}, {860, 760}));
+  AddSprite(view.nonMedalTip, "tex_adv_medal_gray", {0, 110}, 1.3f);
+  AddParagraph(view.nonMedalTip, "UI_MAP_NO_MEDALS", {0, -195}, {720, 200});
 }
 
 struct Tab {
@@ -177,7 +174,7 @@ void AddHeader(AdvantureMainView& view) {
 void BuildAdvantureMainView(Node& root) {
   auto& view = AddWindow<AdvantureMainView>(root, UIType::Normal);
   view.topRectTrans = view.uiRoot;
-  AddBackground(root, GAME_BACKGROUND).GetNode().Parent()->SetAsFirstSibling();
+  AddBackground(root, HOME_BACKGROUND).GetNode().Parent()->SetAsFirstSibling();
   AddMapTab(view);
   AddAwardTab(view);
   AddHeader(view);
