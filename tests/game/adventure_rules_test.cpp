@@ -99,7 +99,21 @@ TEST_F(AdventureRules, TheTargetScoreWinsEvenWhenNothingFitsAfterIt) {
   EXPECT_EQ(Rules().GetGameState(), GameState::End);
 }
 
-TEST_F(AdventureRules, AGemInTwoLinesCountsOnceAndOneWithoutACounterDoesNotFly) {
+class GemListener : public Mediator {
+ public:
+  std::vector<GridType> gems;
+
+  GemListener() : Mediator("GemListener") {}
+
+  std::vector<std::string_view> ListNotificationInterests() const override {
+    return {NotiName::UPDATE_DIAMOND_TARGET_VIEW};
+  }
+  void HandleNotification(const Notification& news) override {
+    gems.push_back(news.Body<GridType>());
+  }
+};
+
+TEST_F(AdventureRules, AGemInTwoLinesCountsOnceAndOneWithoutACounterIsReportedUnflown) {
   StartLevel(GEM_LEVEL);
   TargetInfo& wanted = Rules().TargetInfoList().front();
   wanted.num = 5;
@@ -112,10 +126,13 @@ TEST_F(AdventureRules, AGemInTwoLinesCountsOnceAndOneWithoutACounterDoesNotFly) 
 
   GoHome();
   StartLevel(SCORE_LEVEL);
+  const auto listener = std::make_shared<GemListener>();
+  GameFacade::Instance().RegisterMediator(listener);
   Arrange({".89abcd22"}, {Block()});
   Drag(0, {0, 0});
   EXPECT_EQ(Rules().Score(), 11);
   EXPECT_FALSE(View().GetNode().FindDescendant("flyingGem"));
+  EXPECT_THAT(listener->gems, testing::SizeIs(6));
 }
 
 TEST_F(AdventureRules, ALevelWithABrokenLayoutDoesNotStartAndLosesNothing) {
