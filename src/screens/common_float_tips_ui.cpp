@@ -18,11 +18,12 @@ void CommonFloatTipsUI::Show(Action callback) {
   Delay(0.2s, [this, callback = std::move(callback)] { Rise(callback); });
 }
 
+// The fade starts slowly, or the message would be gone before it could be read.
 void CommonFloatTipsUI::Rise(Action callback) {
   Sequence(this)
       .Append(MoveInWorldTo(this, GetNode().WorldPosition() + Vec2{0, 2}, 1.5s))
-      .Join(FadeTo(msgBg, 0, 0.8s))
-      .Join(FadeTo(msgText, 0, 0.8s))
+      .Join(FadeTo(msgBg, 0, 0.8s).Ease(Ease::InQuad))
+      .Join(FadeTo(msgText, 0, 0.8s).Ease(Ease::InQuad))
       .Join(Sequence(this).Wait(0.2s).Call(std::move(callback)))
       .Call([this] { PoolManager::Instance()->Return(Res::PREFAB_COMMON_FLOAT_TIPS, this); });
 }

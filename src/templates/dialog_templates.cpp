@@ -15,11 +15,11 @@ namespace {
 using enum ButtonColor;
 
 const Vec2 WIDE{680, 160};
-const Vec2 HALF{362, 140};
+const Vec2 HALF{356, 140};
 
 // The panel of a question, with room for two answers side by side at these places.
-const Vec2 LEFT_ANSWER{-192, -160};
-const Vec2 RIGHT_ANSWER{192, -160};
+const Vec2 LEFT_ANSWER{-195, -160};
+const Vec2 RIGHT_ANSWER{195, -160};
 
 Node& AddQuestion(UIWindowBase& view, std::string_view titleKey, std::string_view questionKey) {
   Node& panel = AddDialog(view, titleKey, {880, 620});
@@ -79,9 +79,9 @@ void BuildSettings(Node& root) {
   view.rateusButton = AddButton(
       panel, "rateusButton", {Yellow, "UI_SETTINGS_RATE", "tex_icon_star", {0, -288}, {746, 140}});
   view.supportButton = AddButton(
-      panel, "supportButton", {Blue, "UI_SETTINGS_SUPPORT", "tex_icon_mail", {-192, -464}, HALF});
+      panel, "supportButton", {Blue, "UI_SETTINGS_SUPPORT", "tex_icon_mail", {-195, -464}, HALF});
   view.aboutButton = AddButton(panel, "aboutButton",
-                               {Blue, "UI_SETTINGS_ABOUT", "tex_icon_info", {192, -464}, HALF});
+                               {Blue, "UI_SETTINGS_ABOUT", "tex_icon_info", {195, -464}, HALF});
   view.closeButton = AddCloseButton(panel, "closeButton");
 }
 

@@ -21,8 +21,9 @@ Image& AddCardPicture(NodeRef card, std::string_view name) {
 // The locked status is written in red, which needs a light plate.
 Node& AddLock(NodeRef card) {
   Node& lock = AddNode(card, "mapLock");
-  AddCardPicture(lock, "shade").color = Palette::DIMMER.WithAlpha(0.6f);
-  AddSprite(AddSprite(lock, "tex_icon_disc", PICTURE_AT, 1.9f), "tex_icon_lock", {0, 4}, 1.4f);
+  AddCardPicture(lock, "shade").color = Color::Hex(0x5A2CC8, 0.42f);
+  AddSprite(lock, "tex_counter_ring", PICTURE_AT, 1.25f);
+  AddSprite(lock, "tex_icon_lock", PICTURE_AT + Vec2{0, 4}, 1.3f);
   AddPlate(lock, "tex_settings_row", STATUS_AT, {700, 96});
   return lock;
 }
@@ -35,10 +36,10 @@ void AddAdventureCard(HomePageUI& view) {
   AddPlate(card, "tex_card_frame", PICTURE_AT, PICTURE_SIZE);
   view.eventMapName = Named("eventMapName", AddRibbon(card, "UI_EVENT_BUTTON", {0, 308}, 540));
 
-  const auto& status = AddRow(card, "status", STATUS_AT, 24);
+  const auto& status = AddRow(card, "status", STATUS_AT, 28);
   view.eventTimerText =
       Named("eventTimerText",
-            FitToText(AddLabel(status, "UI_EVENT_START", PLAIN_TEXT.Sized(44), {}, 620)));
+            FitToText(AddLabel(status, "UI_EVENT_START", PLAIN_TEXT.Sized(46), {}, 620)));
   view.eventTimerNumText =
       FitToText(AddNumber(status, "eventTimerNumText", PLAIN_TEXT.Sized(52), {}, 240));
 
@@ -61,7 +62,7 @@ void BuildHomePage(Node& root) {
   view.bgMask = background.Add<Image>(AssetLoader::LoadAsset<Sprite>(HOME_BACKGROUND));
   view.bgMask->takesTouches = true;
 
-  view.logoAreaUpTrans = AddMarker(view, 1, -164);
+  view.logoAreaUpTrans = AddMarker(view, 1, -52);
   view.logoAreaDownTrans = AddMarker(view, 0.5f, 260);
   view.logoRootTrans = AddSprite(view.uiRoot, "tex_logo").GetNode();
   AddAdventureCard(view);

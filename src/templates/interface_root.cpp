@@ -54,7 +54,7 @@ Node& AddLoadingCanvas(Node& interfaceRoot) {
   Node& canvas = Named("LoadingCanvas", AddSortedLayer(interfaceRoot, SortingLayer::MAX));
   AddBackground(canvas, HOME_BACKGROUND);
   // Where the home page has it, so that nothing jumps when that takes over.
-  AddSprite(canvas, "tex_logo", Spot(540, 432));
+  PinTo(AddSprite(canvas, "tex_logo", Spot(540, 376)), {0.5f, 0.75f});
   return canvas;
 }
 

@@ -41,17 +41,20 @@ Button& AddButton(NodeRef parent, std::string_view name, const ButtonLook& look)
   Button& button = AddPlainButton(parent, name, look.at, look.size);
   AddBar(button.face, art.sprite, {}, look.size);
 
-  // The lip takes the bottom of the body, so the face's centre lies higher.
   const float height = look.size.y;
-  const auto& row = AddRow(button.face, "content", {0, 0.06f * height}, 0.05f * height);
+  // A short button that has both an icon and a caption draws them smaller.
+  const bool hasBoth = !look.icon.empty() && !look.key.empty();
+  const float line = hasBoth ? std::min(height, 0.3f * look.size.x) : height;
+  // The lip takes the bottom of the body, so the face's centre lies higher.
+  const auto& row = AddRow(button.face, "content", {0, 0.06f * height}, 0.1f * line);
   float room = look.size.x - 0.5f * height;
   if (!look.icon.empty()) {
-    const float side = (look.key.empty() ? 0.72f : 0.58f) * height;
+    const float side = (hasBoth ? 0.58f : 0.72f) * line;
     AddSprite(row, look.icon, {}, side / ICON_SIZE);
     room -= side;
   }
   if (!look.key.empty()) {
-    FitToText(AddLabel(row, look.key, {art.material, 0.49f * height}, {}, room));
+    FitToText(AddLabel(row, look.key, {art.material, 0.5f * line}, {}, room));
   }
   return button;
 }
@@ -82,7 +85,7 @@ Toggle& AddToggleRow(NodeRef parent, std::string_view name, std::string_view ico
   row.Add<TouchArea>();
   AddPlate(row, "tex_settings_row", {}, row.sizeDelta);
   const float edge = width / 2;
-  AddSprite(AddSprite(row, "tex_icon_disc", {72 - edge, 0}), icon, {0, 2}, 0.72f);
+  AddSprite(AddSprite(row, "tex_icon_disc", {72 - edge, 0}), icon, {0, 2}, 0.82f);
   AddLabel(row, key, BODY_TEXT.Aligned(Align::Left), {-36, 0}, width - 364);
 
   const Vec2 place{edge - 112, 0};

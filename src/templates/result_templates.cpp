@@ -32,17 +32,21 @@ Clip::Track PopIn(NodeRef node, float start) {
 
 void BuildGameFailedRevive(Node& root) {
   auto& view = AddWindow<GameFailedReviveView>(root, UIType::PopUp);
-  Node& panel = AddDialog(view, "UI_REVIVE_TITLE", {860, 1000}, {0, -30});
-  AddRays(panel, {0, 80}, 780, Palette::GOLD.WithAlpha(0.45f));
+  AddDimmer(view);
+  AddRays(view.uiRoot, {0, 50}, 2300, Palette::LILAC.WithAlpha(0.3f));
+  Node& panel = AddPanel(view.uiRoot, {0, -40}, {860, 980});
+  AddRibbon(panel, "UI_REVIVE_TITLE", {0, 500}, 660);
+  AddRays(panel, {0, 88}, 780, Palette::GOLD.WithAlpha(0.45f));
   for (const Vec2 at : {Vec2{-320, 280}, Vec2{320, 230}, Vec2{-330, -90}, Vec2{315, -130}}) {
     AddSprite(panel, "tex_spark", at, at.x * at.y < 0 ? 0.5f : 0.32f).color = Palette::GOLD;
   }
 
-  Node& dial = AddSprite(panel, "tex_countdown_track", {0, 80}).GetNode();
+  Node& dial = AddSprite(panel, "tex_countdown_track", {0, 88}).GetNode();
+  dial.SetScale(1.07f);
   view.progress = AddSprite(dial, "tex_countdown_fill");
   view.progress->fill = Image::Fill::Radial;
   AddSprite(dial, "tex_glint").GetNode().Add<RingHead>(*view.progress);
-  view.timerText = AddNumber(dial, "timerText", SCORE_TEXT.Sized(250), {0, 12});
+  view.timerText = AddNumber(dial, "timerText", SCORE_TEXT.Sized(236), {0, 12});
   view.particle = AddPulse(dial, "particle", Palette::GOLD, 250);
 
   view.rvRevive = AddButton(panel, "rvRevive",
@@ -52,15 +56,16 @@ void BuildGameFailedRevive(Node& root) {
 void BuildGameOver(Node& root) {
   auto& view = AddWindow<GameOverView>(root, UIType::PopUp);
   AddDimmer(view, 0.93f);
-  AddRays(view.uiRoot, Spot(540, 720), 1500, Palette::LILAC.WithAlpha(0.25f));
+  AddRays(view.uiRoot, Spot(540, 700), 1900, Color::Hex(0x6C7CFF, 0.5f));
   AddHeadline(view.uiRoot, "UI_GAMEOVER_TITLE", Spot(540, 360), Palette::AQUA);
   AddSprite(view.uiRoot, "tex_sad_cloud", Spot(540, 700), 0.8f);
 
-  const Image& plate = AddPlate(view.uiRoot, "tex_score_plate", Spot(540, 1110), {720, 230});
-  AddLabel(plate, "UI_COMMON_SCORE", OUTLINED_TEXT, {0, 116}, 500);
-  view.scoreText = AddNumber(plate, "scoreText", SCORE_TEXT.Sized(150), {0, 4}, 600);
+  const Image& plate = AddPlate(view.uiRoot, "tex_score_plate", Spot(540, 1130), {720, 240});
+  const Image& tag = AddBar(plate, "tex_toast", {0, 118}, {300, 84});
+  AddLabel(tag, "UI_COMMON_SCORE", PLAIN_TEXT.Sized(50), {0, 2}, 240);
+  view.scoreText = AddNumber(plate, "scoreText", SCORE_TEXT.Sized(150), {0, -4}, 600);
 
-  const auto& best = AddRow(view.uiRoot, "best", Spot(540, 1320), 24);
+  const auto& best = AddRow(view.uiRoot, "best", Spot(540, 1340), 24);
   AddSprite(best, "tex_crown_small");
   FitToText(
       AddLabel(best, "UI_GAMEOVER_BEST", PLAIN_TEXT.Sized(60).Tinted(Palette::LILAC), {}, 340));
@@ -78,16 +83,19 @@ void BuildGameBreakRecord(Node& root) {
   auto& view = AddWindow<GameBreakRecordView>(root, UIType::PopUp);
   AddDimmer(view, 0.93f);
   Node& glory = AddNode(view.uiRoot, "glory");
-  AddRays(glory, Spot(540, 800), 2000, Color::Hex(0xF078B4, 0.8f));
+  Image& glow = AddSprite(glory, "tex_soft_dot", Spot(540, 800));
+  glow.color = Color::Hex(0x9020C8);
+  glow.GetNode().sizeDelta = {2600, 2600};
+  AddRays(glory, Spot(540, 800), 1900, Color::Hex(0xFF96AA, 0.7f));
+  view.particle = AddConfetti(*view.uiRoot, "particle");
   const Label& headline = AddHeadline(view.uiRoot, "UI_RECORD_TITLE", Spot(540, 440));
   const Image& laurel = AddSprite(view.uiRoot, "tex_laurel", Spot(540, 880));
   const Image& crown = AddSprite(view.uiRoot, "tex_crown_large", Spot(540, 790));
   const Image& plate = AddPlate(view.uiRoot, "tex_score_plate", Spot(540, 1200), {720, 220});
   for (const float side : {-1.f, 1.f}) AddSprite(plate, "tex_stud", {side * 352, 4});
-  view.maxScoreText = AddNumber(plate, "maxScoreText", SCORE_TEXT.Sized(160), {0, 12}, 580);
+  view.maxScoreText = AddNumber(plate, "maxScoreText", SCORE_TEXT.Sized(160), {0, 8}, 580);
   view.continueBtn =
       AddButton(view.uiRoot, "continueBtn", {.key = "UI_COMMON_CONTINUE", .at = Spot(540, 1520)});
-  view.particle = AddConfetti(*view.uiRoot, "particle");
 
   Node& crownNode = crown.GetNode();
   const float rest = crownNode.position.y;

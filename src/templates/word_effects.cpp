@@ -25,7 +25,7 @@ class LocalizedLate : public Component {
 // The game puts a word where the piece fell. Near an edge this slides the label back into view.
 class KeptOnScreen : public Component {
   void OnPaint(Painter& /*painter*/) override {
-    constexpr float MARGIN = 30;
+    constexpr float MARGIN = 48;
     Node& word = GetNode();
     const Node& screen = word.GetInParents<CanvasScaler>()->GetNode();
     const float scale = word.Parent()->scale.x;
@@ -69,10 +69,12 @@ void BuildComboBadge(Node& root) {
   badge.particleTransform = badge.particle->GetNode();
 
   badge.comboTransform = AddNode(badge.rootTrans, "comboTransform", {235, 0});
-  AddWord(badge.comboTransform, "UI_GAME_COMBO", 130, {}, 440).color = Palette::AQUA;
+  Label& word = AddWord(badge.comboTransform, "UI_GAME_COMBO", 130, {}, 440);
+  word.color = Palette::AQUA;
+  word.style.align = Align::Right;
 
   // The digits' outlines overlap, as the letters' do.
-  HorizontalLayoutGroup& digits = AddRow(badge.rootTrans, "numTrans", {470, 0}, -44);
+  HorizontalLayoutGroup& digits = AddRow(badge.rootTrans, "numTrans", {462, 0}, -66);
   digits.fitsContent = true;
   digits.GetNode().pivot.x = 0;
   badge.numTrans = digits.GetNode();

@@ -1,4 +1,8 @@
+#include <stdexcept>
+#include <tuple>
+
 #include "player/player.h"
+#include "puzzle/adventure/event_activity_manager.h"
 #include "puzzle/game_manager.h"
 #include "screens/studio.h"
 #include "screens/tours.h"
@@ -21,6 +25,13 @@ EventShapeData Tinted(EventShapeData piece, GridType color) {
   return piece;
 }
 
+// A little off its place, so that the preview shows beneath the piece.
+void Hover(Player& player, const BotMove& move) {
+  player.PickUp(move.slot);
+  player.HoldOver(move.leftBottom);
+  player.MoveTo(Input::Current().PointerPosition() + Vec2{36, 36});
+}
+
 void RunOutOfSpace(Player& player) {
   player.WaitForTurn();
   player.Arrange(BLOCKED, {Block(), Tinted(Block(2, 2), GridType::Green), Block(3, 1)});
@@ -39,8 +50,13 @@ void ClearRows(Player& player, int count, Cell foot, GridType color, bool emptie
   player.Drag(0, foot);
 }
 
-void StartLevel(Player& player, int level) {
-  User().SetCurEventLevel(level);
+// Goes on to the next level that asks for this many kinds of gem, or for a score if that is none.
+void StartLevel(Player& player, int gemKinds) {
+  const EventActivityManager& events = EventActivityManager::Instance();
+  while ((events.IsGemTargetLevel() ? std::ssize(events.GetTargets()) : 0) != gemKinds) {
+    if (!events.IsLevelPlayable()) throw std::runtime_error("the event has no such level");
+    User().SetCurEventLevel(User().CurEventLevel() + 1);
+  }
   player.Tap("level");
   player.WaitFor(WindowName::ADVANTURE_TARGET_BANNER_VIEW);
   player.Wait(0.9s);
@@ -49,6 +65,7 @@ void StartLevel(Player& player, int level) {
 void LeaveForMap(Player& player) {
   player.WaitForTurn();
   player.Tap("pause");
+  player.Wait(1s);
   player.Tap("home");
   player.WaitFor(WindowName::ADVANTURE_MAIN_VIEW);
 }
@@ -74,8 +91,7 @@ void TourClassic(Studio& studio) {
   player.Arrange(MID_GAME, {Block(3, 1), Tinted(Block(2, 2), GridType::Purple),
                             Tinted(Block(1, 3), GridType::LightBlue)});
   Notify(NotiName::SET_SCORE_DIRECTLY);
-  player.PickUp(0);
-  player.HoldOver(MID_GAME_GAP);
+  Hover(player, {0, MID_GAME_GAP});
   player.Wait(0.5s);
   studio.Shoot(player, "drag");
   player.Release();
@@ -148,9 +164,7 @@ void TourWords(Studio& studio) {
 }
 
 void TourAdventure(Studio& studio) {
-  constexpr int SCORE_LEVEL = 1;
-  constexpr int GEM_LEVEL = 18;
-  Player player([] { Given::AdventureLevel(1, GEM_LEVEL); }, studio.facts);
+  Player player([] { Given::AdventureLevel(4, 13); }, studio.facts);
   const auto shootAfter = [&](Seconds time, std::string_view state) {
     player.Wait(time);
     studio.Shoot(player, state);
@@ -165,14 +179,12 @@ void TourAdventure(Studio& studio) {
     User().AddMedal({style, style, style, "2025-2-" + std::to_string(7 * style)});
   }
 
-  StartLevel(player, GEM_LEVEL);
+  StartLevel(player, 3);
   studio.Shoot(player, "gem-goal");
   player.PlayMoves(4);
   player.Wait(2.5s);
   player.WaitForTurn();
-  const BotMove move = player.bot.ChooseMove(player.Survey()).value();
-  player.PickUp(move.slot);
-  player.HoldOver(move.leftBottom);
+  Hover(player, player.bot.ChooseMove(player.Survey()).value());
   shootAfter(0.5s, "gem-level");
   player.Release();
   player.Wait(2.5s);
@@ -185,7 +197,7 @@ void TourAdventure(Studio& studio) {
   shootAfter(0.5s, "awards");
   player.Tap("mapToggle");
 
-  StartLevel(player, SCORE_LEVEL);
+  StartLevel(player, 0);
   studio.Shoot(player, "score-goal");
   player.PlayMoves(3);
   shootAfter(2s, "score-level");

@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -8,6 +5,8 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "foundation/namespaces.h"
 #include "screens/contact_sheet.h"

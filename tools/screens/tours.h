@@ -6,7 +6,8 @@ namespace kelvadra {
 
 struct Studio;
 
-// Each launches the game and leads it through some of its screens, so it needs a process of its own.
+// Each launches the game and leads it through some of its screens, so it needs a process of its
+// own.
 void TourLoading(Studio& studio);
 void TourHome(Studio& studio);
 void TourCards(Studio& studio);
