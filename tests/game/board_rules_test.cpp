@@ -183,6 +183,15 @@ TEST_F(BoardRules, TheGameEndsWhenNothingFitsAndARevivePlaysOn) {
   EXPECT_EQ(Rules().Cells(), before);
 }
 
+TEST_F(BoardRules, ALevelWhoseFirstSetFindsNoRoomEndsAtOnce) {
+  EnterLevel(1);
+  EventManager::Send(GameEvents::AdvantureGameStart{});
+  Arrange(BoardPicture(9, "222222222"), {});
+  ASSERT_TRUE(IsOpen(WindowName::ADVANTURE_TARGET_BANNER_VIEW));
+  EXPECT_FALSE(WaitForTurn());
+  WaitFor(WindowName::GAME_FAILED_REVIVE_VIEW);
+}
+
 TEST_F(BoardRules, OnlyTheFirstRecordOfAGameFliesTheRibbon) {
   User().SetMaxScore(5);
   ClearRow();

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -12,11 +11,19 @@
 namespace kelvadra {
 namespace {
 
+// The pools keep their objects under a root without a canvas, where nobody sees them.
+std::vector<Node*> DrawnRoots() {
+  std::vector<Node*> roots;
+  std::ranges::copy_if(Scene::Current().Roots(), std::back_inserter(roots),
+                       [](const Node* root) { return root->IsActive() && root->Get<Canvas>(); });
+  return roots;
+}
+
 template <class T>
 std::vector<T*> AllShown() {
   std::vector<T*> all;
-  for (const Node* root : Scene::Current().Roots()) {
-    if (root->IsActive()) std::ranges::copy(root->GetAllInChildren<T>(), std::back_inserter(all));
+  for (const Node* root : DrawnRoots()) {
+    std::ranges::copy(root->GetAllInChildren<T>(), std::back_inserter(all));
   }
   return all;
 }
@@ -41,7 +48,7 @@ std::pair<int, std::int32_t> DepthOf(const Node* node) {
 
 std::vector<Node*> Player::Shown(std::string_view name) {
   std::vector<Node*> found;
-  CollectShown(Scene::Current().Roots(), name, found);
+  CollectShown(DrawnRoots(), name, found);
   std::ranges::stable_sort(found, std::greater(), DepthOf);
   return found;
 }

@@ -13,7 +13,14 @@ constexpr Seconds MOMENT = 3s;
 }  // namespace
 
 void Player::Tap(std::string_view name) {
-  WaitUntil([&] { return CanTap(name); }, fmt::format("a chance to tap {}", name), MOMENT);
+  // A button of a window that is still growing would slip away between the press and the release.
+  const auto standsStill = [&] {
+    const std::optional<Vec2> before = FreeSpotOn(name);
+    if (before) Frames();
+    const std::optional<Vec2> after = FreeSpotOn(name);
+    return before && after && Length(*after - *before) < 1;
+  };
+  WaitUntil(standsStill, fmt::format("a chance to tap {}", name), MOMENT);
   Tap(*FreeSpotOn(name));
 }
 

@@ -1,28 +1,104 @@
-#include <gmock/gmock.h>
-
-#include "player/device.h"
+#include "engine/core/files.h"
+#include "scenario/classic_aids.h"
 
 namespace kelvadra {
 namespace {
 
-auto GameAsSeen(const Player& player) {
-  return std::tuple(player.Board(), player.Tray(), player.Score());
+auto ResumedGame(Player& player) {
+  player.StartClassic();
+  return SettledGame(player);
+}
+
+void ExpectAFreshGame(Player& player) {
+  player.StartClassic();
+  EXPECT_EQ(player.Board(), PictureOf({}));
+  EXPECT_EQ(player.Score(), 0);
+}
+
+void PlayALittle(Player& player) {
+  player.StartClassic();
+  ClearARow(player);
 }
 
 TEST(Resume, ClassicGameComesBackAfterQuit) {
   Device device;
   const auto left = device.Run([](Player& player) {
     player.FinishTutorial();
-    player.PlayMoves(4);
-    player.Wait(3s);
-    EXPECT_NE(player.Board(), PictureOf({}));
-    return GameAsSeen(player);
+    player.PlayMoves(10);
+    return SettledGame(player);
   });
-  device.Run([&](Player& player) {
+  EXPECT_GT(std::get<2>(left), 0);
+  EXPECT_EQ(device.Run(ResumedGame), left);
+
+  // Neither a quit on the home page nor one in the middle of the resume harms it.
+  device.Run([](Player& player) { player.Wait(1s); });
+  device.Run([](Player& player) {
+    player.Tap("newPlayGame");
+    player.Wait(1.5s);
+  });
+  EXPECT_EQ(device.Run(ResumedGame), left);
+}
+
+TEST(Resume, AMinimisedGameSurvivesAKillWithItsHeldPieceBackInTheTray) {
+  Device device(Given::ReturningPlayer);
+  const auto left = device.Run(
+      [](Player& player) {
+        PlayALittle(player);
+        const auto seen = SettledGame(player);
+        player.PickUp(1);
+        player.HoldOver({8, 8});
+        player.Pause();
+        return seen;
+      },
+      Device::Ending::Kill);
+  EXPECT_EQ(device.Run(ResumedGame), left);
+}
+
+TEST(Resume, AQuitInTheMomentOfEmptyingTheBoardLosesNoPoints) {
+  Device device(Given::ReturningPlayer);
+  device.Run(PlayALittle);
+  device.Run([](Player& player) {
     player.StartClassic();
-    EXPECT_EQ(GameAsSeen(player), left);
-    player.PlayToLose();
+    player.Arrange({".22222222"}, {Block(), Block()});
+    player.Drag(0, {0, 0});
   });
+  EXPECT_EQ(device.Run(ResumedGame), std::tuple(PictureOf({}), std::array{0, Block().shapeType, 0},
+                                                11 + 1 + 20 + 300, "combo 1"));
+}
+
+TEST(Resume, AFinishedGameDoesNotComeBack) {
+  for (const auto window :
+       {WindowName::GAME_FAILED_REVIVE_VIEW, WindowName::GAME_BREAK_RECORD_VIEW}) {
+    SCOPED_TRACE(window);
+    Device device(Given::ReturningPlayer);
+    device.Run(PlayALittle);
+    device.Run([&](Player& player) {
+      player.StartClassic();
+      LoseWith(player, 700);
+      player.WaitFor(window);
+    });
+    device.Run([](Player& player) {
+      ExpectAFreshGame(player);
+      EXPECT_EQ(player.Text("maxScoreText"), "700");
+    });
+  }
+}
+
+TEST(Resume, ARecordWithAPieceThatDoesNotExistCostsTheBoardAndNothingElse) {
+  Device device(Given::ReturningPlayer);
+  device.Run(PlayALittle);
+  const std::filesystem::path file = device.facts.dataFolder / "GameSaveSetting";
+  auto saved = nlohmann::json::parse(ReadFile(file).value());
+  saved.at("save.normal.board.game.key").at("willPutShapes").at(1).at("shapeType") = 69;
+  ASSERT_TRUE(WriteFile(file, saved.dump()));
+
+  const auto left = device.Run([](Player& player) {
+    ExpectAFreshGame(player);
+    EXPECT_EQ(player.Text("maxScoreText"), "11");
+    player.PlayMoves(1);
+    return SettledGame(player);
+  });
+  EXPECT_EQ(device.Run(ResumedGame), left);
 }
 
 }  // namespace

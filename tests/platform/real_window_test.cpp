@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/canvas/image.h"
+#include "player/player.h"
+#include "support/virtual_display.h"
+
+namespace kelvadra {
+namespace {
+
+const Vec2i SCREEN{405, 720};
+constexpr std::uint64_t SEED = 3;
+
+// A pixel of the screen, and the colour that it should come to have.
+struct Sample {
+  Vec2i at;
+  Pixel color;
+};
+using Look = std::vector<Sample>;
+
+Vec2i FromTopLeft(Vec2 screen) { return {screen.x, SCREEN.y - screen.y}; }
+
+bool IsAlike(Pixel a, Pixel b) {
+  constexpr int TOLERANCE = 12;
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= TOLERANCE;
+}
+
+// The real program in its window. A twin plays the same seed without a window, and so knows where
+// the mouse must go and what the window must show before it does: no step depends on a fixed time.
+class RealWindow : public testing::Test {
+ protected:
+  void Start() {
+    program.emplace(std::vector<std::string>{KELVADRA_PROGRAM, "--data-dir", data.Path(), "--size",
+                                             fmt::format("{}x{}", SCREEN.x, SCREEN.y), "--seed",
+                                             std::to_string(SEED)});
+  }
+
+  void Terminate() {
+    program->Signal(SIGTERM);
+    EXPECT_EQ(program->Wait(), 0) << program->Errors();
+  }
+
+  Look LookOf(const std::vector<Vec2>& points) {
+    const Bitmap picture = twin.host.Screenshot();
+    Look look;
+    for (const Vec2 point : points) {
+      const Vec2i at = FromTopLeft(point);
+      look.push_back({at, picture.At(at.x, at.y)});
+    }
+    return look;
+  }
+
+  // The middle of each tile in the tray and, with `hasBoard`, of each cell.
+  Look LookOfGame(bool hasBoard) {
+    twin.Wait(2.5s);
+    Notify(NotiName::STOP_GUIDE_HAND);
+    twin.Frames();
+    GameManager& game = GameManager::Instance();
+    std::vector<Vec2> points;
+    for (const Handle<Shape>& shape : game.PutShapes()) {
+      if (!shape) continue;
+      for (const Handle<Image>& tile : shape->shapeImages) points.push_back(Player::OnScreen(tile));
+    }
+    for (const Cell cell : hasBoard ? ~GridMatrix() : GridMatrix()) {
+      points.push_back(Player::OnScreen(game.GetGridMatrix()[cell.x][cell.y]));
+    }
+    return LookOf(points);
+  }
+
+  bool ComesToShow(const Look& look) {
+    return Eventually([&] {
+      const Bitmap picture = display.Screenshot();
+      return std::ranges::all_of(look, [&](const Sample& sample) {
+        return IsAlike(picture.At(sample.at.x, sample.at.y), sample.color);
+      });
+    });
+  }
+
+  void DragInBoth(Slot slot, Cell leftBottom) {
+    twin.PickUp(slot);
+    display.Press(FromTopLeft(Input::Current().PointerPosition()));
+    twin.HoldOver(leftBottom);
+    display.MoveTo(FromTopLeft(Input::Current().PointerPosition()));
+    twin.Release();
+    display.Release();
+  }
+
+  const VirtualDisplay display{SCREEN};
+  const TempFolder data;
+  Player twin{{}, {.screenSize = SCREEN, .seed = SEED}};
+  std::optional<ChildProcess> program;
+};
+
+TEST_F(RealWindow, AGamePlayedWithTheMouseIsThereAgainAfterSigterm) {
+  Start();
+  // The tutorial's hand is nearly always over the board, so only the tray can be waited for.
+  for (const Cell gap : Player::TUTORIAL_GAPS) {
+    ASSERT_TRUE(ComesToShow(LookOfGame(false))) << program->Errors();
+    DragInBoth(1, gap);
+  }
+  for (int move = 0; move < 4; ++move) {
+    ASSERT_TRUE(ComesToShow(LookOfGame(true))) << "before move " << move;
+    const BotMove choice = twin.bot.ChooseMove(twin.Survey()).value();
+    DragInBoth(choice.slot, choice.leftBottom);
+    ASSERT_NE(twin.Board(), PictureOf({})) << "this seed brings a flash, which locks the mouse";
+  }
+  const Look left = LookOfGame(true);
+  ASSERT_TRUE(ComesToShow(left));
+  Terminate();
+  const auto saved = nlohmann::json::parse(ReadFile(data.Path() / "GameSaveSetting").value());
+  EXPECT_EQ(saved["save.normal.board.game.key"]["score"], twin.Score());
+
+  twin.Tap("pause");
+  twin.Tap("home");
+  twin.Wait(2s);
+  const Vec2 play = Player::OnScreen(Scene::Current().Find("newPlayGame"));
+  Start();
+  ASSERT_TRUE(ComesToShow(LookOf({play - Vec2{100, 0}, play + Vec2{100, 0}}))) << program->Errors();
+  display.Press(FromTopLeft(play));
+  display.Release();
+  EXPECT_TRUE(ComesToShow(left));
+  Terminate();
+}
+
+}  // namespace
+}  // namespace kelvadra

@@ -1,0 +1,74 @@
+#include "scenario/classic_aids.h"
+
+namespace kelvadra {
+namespace {
+
+using namespace WindowName;
+
+bool IsAdventureOpen(Player& player) {
+  EXPECT_NE(player.Sees("mapLock"), player.Sees("advanture"));
+  return player.Sees("advanture");
+}
+
+TEST(HomePage, TheAdventureIsLockedUntilABestScoreOfAThousand) {
+  Player player([] { Given::BestScore(999); });
+  EXPECT_FALSE(IsAdventureOpen(player));
+  EXPECT_TRUE(player.Reads("Score 1000 to unlock"));
+  player.Tap("eventMapImage");
+  EXPECT_THAT(SettledWindows(player), ElementsAre(HOME_PAGE_UI));
+
+  player.StartClassic();
+  GameManager::Instance().SetScore(989);
+  ClearARow(player);
+  LeaveForHome(player);
+  EXPECT_TRUE(IsAdventureOpen(player));
+  EXPECT_TRUE(player.Reads("Start now!") && player.Sees("redPoint"));
+  player.Tap("eventMapImage");
+  EXPECT_THAT(SettledWindows(player), ElementsAre(ADVANTURE_MAIN_VIEW));
+}
+
+TEST(HomePage, TheAdventureOpensAfterMidnightAndItsClockStartsAtTheFirstVisit) {
+  using std::chrono::hours;
+  Device device(Given::ReturningPlayer);
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock += hours(11);
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock += hours(2);
+  device.Run([](Player& player) {
+    EXPECT_FALSE(player.Sees("eventTimerNumText"));
+    player.Tap("advanture");
+  });
+  device.Run([](Player& player) {
+    EXPECT_TRUE(player.Reads("Ends in"));
+    EXPECT_FALSE(player.Sees("redPoint"));
+    const std::string timeLeft = player.Text("eventTimerNumText");
+    player.MoveWallClock(hours(5));
+    player.Wait(1.1s);
+    EXPECT_NE(player.Text("eventTimerNumText"), timeLeft);
+  });
+}
+
+TEST(HomePage, TheBackKeyClosesADialogFirstAndOnlyThenAsksToQuit) {
+  Player player(Given::ReturningPlayer);
+  player.Tap("setting");
+  player.Wait(1s);
+  player.Back();
+  EXPECT_THAT(SettledWindows(player), ElementsAre(HOME_PAGE_UI));
+
+  for (const char* refusal : {"no", "close"}) {
+    player.Back();
+    player.Wait(1s);
+    player.Back();
+    EXPECT_THAT(SettledWindows(player), ElementsAre(HOME_PAGE_UI, EXIT_GAME_VIEW));
+    EXPECT_FALSE(player.CanTap("newPlayGame"));
+    player.Tap(refusal);
+    EXPECT_THAT(SettledWindows(player), ElementsAre(HOME_PAGE_UI));
+  }
+  player.Back();
+  EXPECT_EQ(player.loop.ExitCode(), std::nullopt);
+  player.Tap("yes");
+  EXPECT_EQ(player.loop.ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace kelvadra
