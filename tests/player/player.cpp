@@ -43,7 +43,7 @@ void Player::StayAway(Seconds time) {
 void Player::Step(Seconds longest) {
   if (closesCards && CloseCard()) return;
   host.AdvanceClock(std::min(std::max(loop.RestTime().value_or(longest), frameLength), longest));
-  loop.Frame();
+  runFrame();
 }
 
 void Player::GiveUp(std::string_view what) const {

@@ -40,7 +40,7 @@ class Player : public TestGame {
 
   // Looking, in player_eyes.cpp. A name is a node's; of several, the one in front is meant.
   bool Sees(std::string_view name) const { return !Shown(name).empty(); }
-  bool CanTap(std::string_view name) const { return FreeSpotOn(name).has_value(); }
+  static bool CanTap(std::string_view name) { return FreeSpotOn(name).has_value(); }
   bool IsOpen(std::string_view window) const;
   std::vector<std::string_view> OpenWindows() const;  // From back to front.
   std::string Text(std::string_view name) const;
@@ -66,7 +66,8 @@ class Player : public TestGame {
   using TestEngine::Tap;
   void Tap(std::string_view name);
   void PickUp(Slot slot);
-  void HoldOver(Cell leftBottom);  // Release() lets go.
+  void HoldOver(Cell leftBottom);          // Release() lets go.
+  static Vec2 FingerFor(Cell leftBottom);  // Where the finger must go to bring the held piece.
   void Drag(Slot slot, Cell leftBottom);
   bool CloseCard();   // False when there is none to close.
   void WatchVideo();  // To its reward, and closes it.
@@ -82,6 +83,7 @@ class Player : public TestGame {
 
   // The one thing here that no person could do: puts this board and tray into the running game.
   void Arrange(const BoardPicture& rows, const EventShapeDatas& tray);
+  static void LayOut(const BoardPicture& rows, const EventShapeDatas& tray);  // Without waiting.
 
  private:
   static std::vector<Node*> Shown(std::string_view name);

@@ -112,13 +112,17 @@ void Player::PlayToLose() {
 }
 
 void Player::Arrange(const BoardPicture& rows, const EventShapeDatas& tray) {
+  LayOut(rows, tray);
+  Advance(0.35s);
+}
+
+void Player::LayOut(const BoardPicture& rows, const EventShapeDatas& tray) {
   CoreGameView& view = *UIManager::Instance()->GetUI<CoreGameView>();
   const BoardCells cells = CellsOf(rows);
   for (const Handle<BlockGrid>& grid : view.blockGrids) {
     grid->InitData(GridData{grid->x, grid->y, cells[grid->x][grid->y]});
   }
   view.PutEventShapesFromLocal(tray);
-  Advance(0.35s);
 }
 
 }  // namespace kelvadra

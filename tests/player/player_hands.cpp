@@ -32,12 +32,16 @@ void Player::PickUp(Slot slot) {
 }
 
 void Player::HoldOver(Cell leftBottom) {
+  if (!GameManager::Instance().CatchShape()) GiveUp("holds no piece");
+  MoveTo(FingerFor(leftBottom));
+}
+
+Vec2 Player::FingerFor(Cell leftBottom) {
   const GameManager& game = GameManager::Instance();
   const Handle<Shape>& shape = game.CatchShape();
-  if (!shape) GiveUp("holds no piece");
   const Vec2 corner = Vec2(1 - shape->shapeVector) * (ConstDefine::X_WID / 2.f);
   const Vec2 cell = OnScreen(game.GetGridMatrix().at(leftBottom.x).at(leftBottom.y));
-  MoveTo(Input::Current().PointerPosition() + cell - OnScreen(shape, corner));
+  return Input::Current().PointerPosition() + cell - OnScreen(shape, corner);
 }
 
 void Player::Drag(Slot slot, Cell leftBottom) {

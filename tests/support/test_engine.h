@@ -18,7 +18,7 @@ class TestEngine {
   void Frames(int count = 1) {
     for (int frame = 0; frame < count; ++frame) {
       host.AdvanceClock(FRAME);
-      loop.Frame();
+      runFrame();
     }
   }
 
@@ -51,6 +51,9 @@ class TestEngine {
   TempFolder folder;
   platform::HeadlessHost host;
   engine::Engine loop{host};
+
+  // Every frame goes through this, so that a benchmark can measure it.
+  engine::Action runFrame = [this] { loop.Frame(); };
 
  private:
   engine::DeviceFacts Completed(engine::DeviceFacts facts) const {
