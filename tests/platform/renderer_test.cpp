@@ -80,6 +80,19 @@ TEST(Renderer, AveragesAReducedPictureEvenAfterAPatch) {
   EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, testing::Each(GREEN));
 }
 
+TEST(Renderer, AMaskIsWhiteAndTakesPatchesOfAnyWidth) {
+  OffscreenScreen screen;
+  const auto mask = std::make_shared<Texture>(Bitmap(SCREEN, {51, 51, 51, 51}),
+                                              Sampling{.mipmaps = false, .isMask = true});
+  Bitmap patch({3, 2});
+  patch.At(0, 1) = {255, 255, 255, 255};
+  mask->Write({{7, 30}, patch});
+  const Bitmap picture = Draw(screen, {{.color = RED, .texture = mask}});
+  EXPECT_THAT(picture.At(0, 0), IsAbout(Pixel{51, 0, 0}));
+  EXPECT_EQ(picture.At(7, 30), DARK);
+  EXPECT_EQ(picture.At(7, 31), RED);
+}
+
 TEST(Renderer, RepeatsOnlyTexturesThatAskForIt) {
   Bitmap tile({20, 20}, BLUE);
   tile.At(5, 5) = RED;

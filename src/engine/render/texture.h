@@ -12,6 +12,10 @@ namespace engine {
 struct Sampling {
   bool mipmaps = true;
   bool repeats = false;
+
+  // The picture is all white, so only its alpha is kept, in a quarter of the memory. A mask can
+  // have no mipmaps.
+  bool isMask = false;
 };
 
 // A picture that can be drawn. Its pixels are produced when the renderer first needs them and then

@@ -29,13 +29,18 @@ constexpr const char* VERTEX_SHADER = R"(
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
   })";
 
-// The bias leans towards the larger mipmap, which keeps reduced pictures crisp.
+// The bias leans towards the larger mipmap, which keeps reduced pictures crisp. A mask reads
+// as black, and is made white here.
 constexpr const char* FRAGMENT_SHADER = R"(
   precision highp float;
   uniform highp sampler2D picture;
+  uniform float isMask;
   varying vec2 place;
   varying vec4 tint;
-  void main() { gl_FragColor = texture2D(picture, place, -0.5) * tint; })";
+  void main() {
+    vec4 texel = texture2D(picture, place, -0.5);
+    gl_FragColor = vec4(texel.rgb + isMask * texel.a, texel.a) * tint;
+  })";
 
 struct Attribute {
   const char* name;
@@ -104,7 +109,9 @@ Renderer::Renderer() : mWhite(Bitmap({1, 1}, {255, 255, 255, 255}), {.mipmaps = 
   const GLuint program = LinkProgram();
   glUseProgram(program);
   mScreenSizeUniform = glGetUniformLocation(program, "screenSize");
+  mMaskUniform = glGetUniformLocation(program, "isMask");
   BindVertexBuffer(program);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -123,7 +130,9 @@ void Renderer::Draw(const DrawList& list, const Letterbox& letterbox) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
                list.vertices.data(), GL_STREAM_DRAW);
   for (const DrawBatch& batch : list.batches) {
-    mTextures.Bind(batch.texture ? *batch.texture : mWhite);
+    const Texture& texture = batch.texture ? *batch.texture : mWhite;
+    mTextures.Bind(texture);
+    glUniform1f(mMaskUniform, texture.GetSampling().isMask);
     SetBox(glScissor, VisibleArea(batch, letterbox));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                  static_cast<GLsizei>(batch.vertexCount));

@@ -19,7 +19,7 @@ class Renderer {
   engine::Bitmap Capture(const engine::DrawList& list, engine::Vec2i screenSize);
 
  private:
-  int mScreenSizeUniform;
+  int mScreenSizeUniform, mMaskUniform;
   TextureUploader mTextures;
 
   // For a batch without a texture.

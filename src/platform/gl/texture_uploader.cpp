@@ -1,10 +1,54 @@
 #include "platform/gl/texture_uploader.h"
 
+#include <algorithm>
+
 #include <GLES2/gl2.h>
+#include <glm/common.hpp>
 
 namespace platform {
 
 using namespace engine;
+
+namespace {
+
+GLenum FormatOf(const Texture& texture) {
+  return texture.GetSampling().isMask ? GL_ALPHA : GL_RGBA;
+}
+
+// The pixels as the format wants them. A mask's alphas are moved together in place.
+const void* Packed(Bitmap& bitmap, GLenum format) {
+  auto* bytes = reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
+  if (format == GL_ALPHA) std::ranges::transform(bitmap.pixels, bytes, &Pixel::a);
+  return bytes;
+}
+
+Pixel Average(Pixel p, Pixel q, Pixel r, Pixel s) {
+  const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
+  return {mean(p.r + q.r + r.r + s.r), mean(p.g + q.g + r.g + s.g), mean(p.b + q.b + r.b + s.b),
+          mean(p.a + q.a + r.a + s.a)};
+}
+
+// Makes the next mipmap in place. A software rasteriser would first compile shaders to do this,
+// which takes longer than the work.
+void Halve(Bitmap& bitmap) {
+  const Vec2i half = glm::max(bitmap.size / 2, 1);
+  const Vec2i next = glm::min(bitmap.size - 1, 1);
+  Pixel* target = bitmap.pixels.data();
+  for (int y = 0; y < half.y; ++y) {
+    const Pixel* upper = &bitmap.At(0, 2 * y);
+    const Pixel* lower = &bitmap.At(0, 2 * y + next.y);
+    for (int x = 0; x < half.x; ++x, upper += 2, lower += 2) {
+      *target++ = Average(upper[0], upper[next.x], lower[0], lower[next.x]);
+    }
+  }
+  bitmap.size = half;
+}
+
+void UploadLevel(GLint level, Vec2i size, GLenum format, const void* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
+}
+
+}  // namespace
 
 struct TextureUploader::Copy final : Texture::Resident {
   explicit Copy(std::shared_ptr<std::vector<GLuint>> retired) : retired(std::move(retired)) {
@@ -18,19 +62,19 @@ struct TextureUploader::Copy final : Texture::Resident {
 
 void TextureUploader::Bind(const Texture& texture) {
   const auto* copy = static_cast<const Copy*>(texture.resident.get());
-  const bool isNew = !copy || copy->retired != mRetired;
-  if (isNew) {
+  if (!copy || copy->retired != mRetired) {
     Upload(texture);
   } else {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   }
 
-  const std::vector<Texture::Patch> patches = texture.TakePatches();
-  for (const auto& [corner, bitmap] : patches) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  const GLenum format = FormatOf(texture);
+  std::vector<Texture::Patch> patches = texture.TakePatches();
+  for (auto& [corner, bitmap] : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, format,
+                    GL_UNSIGNED_BYTE, Packed(bitmap, format));
   }
-  if (texture.GetSampling().mipmaps && (isNew || !patches.empty())) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.GetSampling().mipmaps && !patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void TextureUploader::Upload(const Texture& texture) {
@@ -46,10 +90,14 @@ void TextureUploader::Upload(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 
-  const Bitmap bitmap = texture.TakePixels();
+  const GLenum format = FormatOf(texture);
+  Bitmap bitmap = texture.TakePixels();
   const auto size = bitmap.pixels.empty() ? texture.Size() : bitmap.size;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
+  UploadLevel(0, size, format, Packed(bitmap, format));
+  for (GLint level = 1; sampling.mipmaps && std::max(bitmap.size.x, bitmap.size.y) > 1; ++level) {
+    Halve(bitmap);
+    UploadLevel(level, bitmap.size, format, bitmap.pixels.data());
+  }
 }
 
 void TextureUploader::DeleteRetired() {
