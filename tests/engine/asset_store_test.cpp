@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/picture.h"
 #include "engine/assets/sprite_atlas.h"
 #include "engine/assets/text_asset.h"
 #include "engine/render/png.h"
@@ -110,6 +111,19 @@ TEST_F(AssetStoreTest, AnAtlasGivesItsSpritesTheirPlaceAndMeasures) {
   EXPECT_EQ(bar->pivot, Vec2(0, 1));
   EXPECT_EQ(bar->border, (Insets{1, 2, 3, 4}));
   EXPECT_EQ(bar->body, Vec2(60, 6));
+}
+
+TEST_F(AssetStoreTest, ASpriteThatStandsAloneHasItsOwnPictureEvenOneDecodedAhead) {
+  const std::string path = "ui.spriteatlas.logo.png";
+  const Bitmap logo({4, 2}, {9, 8, 7, 255});
+  Assets().Register(path, MakePicture(path, EncodePng(logo), Decoding::Ahead));
+  files.Write("ui.spriteatlas.png", EncodePng(Bitmap({64, 32})));
+  files.Write("ui.spriteatlas", R"({"logo": {"alone": true, "corner": [0, 0], "pixels": [4, 2],
+      "size": [4, 2], "pivot": [0, 0], "border": [0, 0, 0, 0], "body": [4, 2]}})");
+  const SpritePtr sprite = Assets().Get<SpriteAtlas>("ui.spriteatlas")->GetSprite("logo");
+  EXPECT_EQ(sprite->uv, (Rect{{0, 1}, {1, 0}}));
+  EXPECT_TRUE(sprite->texture->GetSampling().mipmaps);
+  EXPECT_EQ(sprite->texture->TakePixels().pixels, logo.pixels);
 }
 
 TEST(AssetStore, InitialisationEndsAndTellsOfAMissingOrDamagedManifest) {

@@ -82,6 +82,16 @@ TEST_F(Cooker, NoSpriteTintsAnotherDownToTheThirdMipmap) {
   }
 }
 
+TEST_F(Cooker, GivesALargeSpriteAPictureOfItsOwn) {
+  content.Write("art/common/large.svg", Filled({500, 400}, "red"));
+  ASSERT_EQ(Cook(), 0) << errors;
+  const json large = json::parse(Read(ATLAS))["large"];
+  EXPECT_EQ(large["alone"], true);
+  EXPECT_EQ(ToVec2i(large["corner"]), Vec2i(0));
+  EXPECT_EQ(PngSize(Read(ATLAS + ".large.png")), Vec2i(500, 400));
+  EXPECT_LT(PngSize(Read(ATLAS + ".png")).value().y, 400);
+}
+
 TEST_F(Cooker, CutsAMapFromTheBottomUp) {
   content.Write("art/maps/map_9.svg", Svg({4, 12}, "", R"(<rect y="10" width="4" height="2"/>)"));
   ASSERT_EQ(Cook(), 0) << errors;

@@ -21,6 +21,9 @@ constexpr int BLOCK = 8;
 
 constexpr int MAX_HEIGHT = 4096;
 
+// A larger sprite gets a picture of its own, which the game decodes only if it comes to show it.
+constexpr std::size_t MOST_PIXELS_ON_SHEET = 400 * 400;
+
 struct AtlasLayout {
   std::string_view folder;
   int width;
@@ -33,8 +36,9 @@ struct Entry {
   nlohmann::json measures;
   Vec2i cell{};  // The top left corner of the margin.
 
+  bool IsAlone() const { return bitmap.pixels.size() > MOST_PIXELS_ON_SHEET; }
   Vec2i CellSize() const { return ((bitmap.size + BLOCK - 1) / BLOCK + 2) * BLOCK; }
-  Vec2i Corner() const { return cell + BLOCK; }
+  Vec2i Corner() const { return IsAlone() ? Vec2i() : cell + BLOCK; }
 };
 
 nlohmann::json ToJson(auto pair) { return {pair.x, pair.y}; }
@@ -49,10 +53,12 @@ Entry DrawEntry(const fs::path& file) {
            {"border", {left, top, right, bottom}}}};
 }
 
-// Gives every entry its cell and returns the height used, or nothing when they do not all fit.
+// Gives every entry of the sheet its cell and returns the height used, or nothing when they do not all fit.
 std::optional<int> Pack(std::vector<Entry>& entries, int width) {
   std::vector<Entry*> tallestFirst;
-  for (Entry& entry : entries) tallestFirst.push_back(&entry);
+  for (Entry& entry : entries) {
+    if (!entry.IsAlone()) tallestFirst.push_back(&entry);
+  }
   // The packer's own sort is not stable, so it is given one rectangle at a time.
   std::ranges::stable_sort(tallestFirst, std::greater(), [](const Entry* entry) {
     return std::pair(entry->CellSize().y, entry->CellSize().x);
@@ -62,7 +68,7 @@ std::optional<int> Pack(std::vector<Entry>& entries, int width) {
   std::vector<stbrp_node> nodes(width);
   stbrp_init_target(&packer, width, MAX_HEIGHT, nodes.data(), width);
   stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
-  int height = 0;
+  int height = BLOCK;
   for (Entry* entry : tallestFirst) {
     stbrp_rect rect{.w = entry->CellSize().x, .h = entry->CellSize().y};
     if (!stbrp_pack_rects(&packer, &rect, 1)) return std::nullopt;
@@ -94,14 +100,23 @@ Products CookAtlas(const std::vector<fs::path>& files, int width, const std::str
 
   Bitmap sheet({width, *height});
   nlohmann::json sprites;
+  Products products;
   for (std::size_t index = 0; index < files.size(); ++index) {
     const Entry& entry = entries[index];
-    Paste(entry, sheet);
-    nlohmann::json& sprite = sprites[files[index].stem().string()] = entry.measures;
+    const std::string name = files[index].stem();
+    nlohmann::json& sprite = sprites[name] = entry.measures;
     sprite["corner"] = ToJson(entry.Corner());
     sprite["pixels"] = ToJson(entry.bitmap.size);
+    if (entry.IsAlone()) {
+      sprite["alone"] = true;
+      products[fmt::format("{}.{}.png", assetPath, name)] = EncodePng(entry.bitmap);
+    } else {
+      Paste(entry, sheet);
+    }
   }
-  return {{assetPath, sprites.dump()}, {assetPath + ".png", EncodePng(sheet)}};
+  products[assetPath] = sprites.dump();
+  products[assetPath + ".png"] = EncodePng(sheet);
+  return products;
 }
 
 }  // namespace

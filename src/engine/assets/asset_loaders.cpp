@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_store.h"
+#include "engine/assets/picture.h"
 #include "engine/assets/sprite_atlas.h"
 #include "engine/assets/text_asset.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/render/png.h"
 #include "engine/text/font_loaders.h"
 
 namespace engine {
@@ -23,11 +23,7 @@ std::shared_ptr<Asset> LoadClip(const std::string& path, std::string bytes) {
 }
 
 std::shared_ptr<Asset> LoadPicture(const std::string& path, std::string bytes) {
-  const std::shared_ptr<Texture> texture = TextureFromPng(std::move(bytes));
-  if (!texture) return nullptr;
-  auto sprite = std::make_shared<Sprite>(*MakeSprite(texture));
-  sprite->name = std::filesystem::path(path).stem();
-  return sprite;
+  return MakePicture(path, std::move(bytes), Decoding::WhenDrawn);
 }
 
 Vec2 ToVec2(const json& pair) { return {pair.at(0).get<float>(), pair.at(1).get<float>()}; }
@@ -48,16 +44,23 @@ SpritePtr ReadSprite(const std::string& name, const json& entry,
   return sprite;
 }
 
-// The file says where each sprite lies in the picture that has its path with ".png" added.
-std::shared_ptr<Asset> LoadAtlas(const std::string& path, const std::string& bytes) {
-  const LoadRequestPtr request = Assets().Load(path + ".png");
+std::shared_ptr<const Texture> LoadTexture(const std::string& path) {
+  const LoadRequestPtr request = Assets().Load(path);
   Assets().Release(request);
   const SpritePtr picture = request->As<Sprite>();
   if (!picture) throw std::runtime_error(request->Error());
+  return picture->texture;
+}
+
+// The file says where each sprite lies in the picture that has its path with ".png" added. A sprite
+// that stands alone has a picture of its own, with its name before that ending.
+std::shared_ptr<Asset> LoadAtlas(const std::string& path, const std::string& bytes) {
+  const auto sheet = LoadTexture(path + ".png");
   const json entries = json::parse(bytes);
   SpriteAtlas::Sprites sprites;
   for (const auto& [name, entry] : entries.items()) {
-    sprites[name] = ReadSprite(name, entry, picture->texture);
+    const auto texture = entry.value("alone", false) ? LoadTexture(path + "." + name + ".png") : sheet;
+    sprites[name] = ReadSprite(name, entry, texture);
   }
   return std::make_shared<SpriteAtlas>(std::move(sprites));
 }

@@ -1,0 +1,35 @@
+#include "engine/assets/picture.h"
+
+#include <filesystem>
+#include <future>
+
+#include "engine/render/png.h"
+
+namespace engine {
+namespace {
+
+// The pieces shrink to a fifth in the tray. A picture outside the atlases is a backdrop, which is
+// drawn large: mipmaps would only delay it, and double the cost of most pixels of every frame.
+Sampling SamplingOf(const std::string& path) {
+  return {.mipmaps = path.find(".spriteatlas") != std::string::npos};
+}
+
+std::shared_ptr<Texture> DecodedAhead(const std::shared_ptr<Texture>& source) {
+  const auto pixels = std::make_shared<std::future<Bitmap>>(
+      std::async(std::launch::async, [source] { return source->TakePixels(); }));
+  return std::make_shared<Texture>(
+      source->Size(), [pixels] { return pixels->get(); }, source->GetSampling());
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> MakePicture(const std::string& path, std::string bytes, Decoding decoding) {
+  std::shared_ptr<Texture> texture = TextureFromPng(std::move(bytes), SamplingOf(path));
+  if (!texture) return nullptr;
+  if (decoding == Decoding::Ahead) texture = DecodedAhead(texture);
+  auto sprite = std::make_shared<Sprite>(*MakeSprite(texture));
+  sprite->name = std::filesystem::path(path).stem();
+  return sprite;
+}
+
+}  // namespace engine
