@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include "app/first_pictures.h"
 #include "app/launch.h"
 #include "app/options.h"
 #include "engine/engine.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/heap.h"
 #include "platform/device_error.h"
 
 namespace kelvadra {
@@ -16,8 +18,11 @@ namespace {
 constexpr int EXIT_BAD_OPTION = 2;
 
 int Play(const Options& options) {
+  platform::PrepareHeap();
+  const FirstPictures pictures(platform::FindAssetFolder());
   platform::DesktopHost host(options.device);
   engine::Engine loop(host);
+  pictures.Register();
   Launch(options.launch);
   return loop.Run();
 }

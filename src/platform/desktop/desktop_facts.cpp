@@ -38,17 +38,6 @@ std::string Language() {
   return language.size() == 2 ? language : "en";
 }
 
-// Beside the program in a build, and under the prefix once installed.
-fs::path AssetFolder() {
-  const auto base = Owned(SDL_GetBasePath());
-  const fs::path programFolder = base ? base.get() : ".";
-  for (const char* place : {"assets", "../share/kelvadra/assets"}) {
-    const fs::path folder = (programFolder / place).lexically_normal();
-    if (std::error_code ignored; fs::is_directory(folder, ignored)) return folder;
-  }
-  throw DeviceError("the assets are missing: no folder " + (programFolder / "assets").string());
-}
-
 fs::path DefaultDataFolder() {
   const auto folder = Owned(SDL_GetPrefPath(nullptr, "kelvadra"));
   if (!folder)
@@ -88,10 +77,20 @@ std::string DeviceId(const fs::path& dataFolder) {
 
 }  // namespace
 
+fs::path FindAssetFolder() {
+  const auto base = Owned(SDL_GetBasePath());
+  const fs::path programFolder = base ? base.get() : ".";
+  for (const char* place : {"assets", "../share/kelvadra/assets"}) {
+    const fs::path folder = (programFolder / place).lexically_normal();
+    if (std::error_code ignored; fs::is_directory(folder, ignored)) return folder;
+  }
+  throw DeviceError("the assets are missing: no folder " + (programFolder / "assets").string());
+}
+
 DeviceFacts FindDesktopFacts(const DesktopSettings& settings) {
   DeviceFacts facts;
   facts.language = Language();
-  facts.assetFolder = AssetFolder();
+  facts.assetFolder = FindAssetFolder();
   facts.dataFolder = Writable(settings.dataFolder ? *settings.dataFolder : DefaultDataFolder());
   facts.deviceId = DeviceId(facts.dataFolder);
   facts.seed = settings.seed.value_or(Entropy());

@@ -15,6 +15,9 @@ struct DesktopSettings {
   std::optional<std::uint64_t> seed;
 };
 
+// Beside the program in a build, and under the prefix once installed. Throws DeviceError.
+std::filesystem::path FindAssetFolder();
+
 // Everything but the screen, which the window decides. Throws DeviceError when the assets are
 // missing or the data folder cannot be written.
 engine::DeviceFacts FindDesktopFacts(const DesktopSettings& settings);
