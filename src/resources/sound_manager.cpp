@@ -37,7 +37,9 @@ void SoundManager::PlaySound(std::string_view path, PlayMode mode, float volumeS
 }
 
 void SoundManager::SoundPlayFinished(std::string_view path, const AudioClipPtr& /*clip*/) {
-  _soundPlayingDict[std::string(path)] = false;
+  // Looked up, because making a key would allocate in the middle of a drag.
+  const auto mark = _soundPlayingDict.find(path);
+  if (mark != _soundPlayingDict.end()) mark->second = false;
 }
 
 AudioSource* SoundManager::_PlaySound(std::string_view path, SoundCallback onFinish) {
