@@ -53,7 +53,8 @@ Entry DrawEntry(const fs::path& file) {
            {"border", {left, top, right, bottom}}}};
 }
 
-// Gives every entry of the sheet its cell and returns the height used, or nothing when they do not all fit.
+// Gives every entry of the sheet its cell and returns the height used, or nothing when they do not
+// all fit.
 std::optional<int> Pack(std::vector<Entry>& entries, int width) {
   std::vector<Entry*> tallestFirst;
   for (Entry& entry : entries) {

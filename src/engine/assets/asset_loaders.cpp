@@ -59,7 +59,8 @@ std::shared_ptr<Asset> LoadAtlas(const std::string& path, const std::string& byt
   const json entries = json::parse(bytes);
   SpriteAtlas::Sprites sprites;
   for (const auto& [name, entry] : entries.items()) {
-    const auto texture = entry.value("alone", false) ? LoadTexture(path + "." + name + ".png") : sheet;
+    const auto texture =
+        entry.value("alone", false) ? LoadTexture(path + "." + name + ".png") : sheet;
     sprites[name] = ReadSprite(name, entry, texture);
   }
   return std::make_shared<SpriteAtlas>(std::move(sprites));

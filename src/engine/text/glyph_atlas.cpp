@@ -29,7 +29,8 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, const GlyphShape& sh
 }
 
 void GlyphAtlas::TurnPage() {
-  mPage = std::make_shared<Texture>(Vec2i(PAGE_SIZE), nullptr, Sampling{.mipmaps = false, .isMask = true});
+  mPage = std::make_shared<Texture>(Vec2i(PAGE_SIZE), nullptr,
+                                    Sampling{.mipmaps = false, .isMask = true});
   mShelves.clear();
   mEntries.clear();
 }

@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "figures.h"
+#include "runs.h"
+#include "support/virtual_display.h"
+
+namespace kelvadra {
+namespace {
+
+using namespace std::chrono_literals;
+using Figures = std::map<std::string, double>;
+
+const std::map<std::string, void (*)(const std::filesystem::path&)> RUNS{
+    {"prepare", PrepareSaves},    {"launch", RunToHomePage},        {"tour", RunTour},
+    {"classic", RunClassicGames}, {"adventure", RunAdventureGames},
+};
+
+constexpr int LAUNCHES = 9;
+
+// To the figures that the program reports, this adds how long it took to be ready.
+Figures FiguresOf(std::vector<std::string> command) {
+  const double start = NowInMilliseconds();
+  ChildProcess run(std::move(command));
+  while (!run.HasEnded()) std::this_thread::sleep_for(50ms);
+  if (run.Wait() != EXIT_SUCCESS) throw std::runtime_error("a run has failed: " + run.Errors());
+  Figures figures;
+  std::istringstream output(run.Output());
+  for (std::string name; output >> name;) output >> figures[name];
+  if (figures.contains("ready")) figures["launch"] = figures["ready"] - start;
+  return figures;
+}
+
+Figures Run(const std::string& name, const TempFolder& saves) {
+  return FiguresOf({std::filesystem::read_symlink("/proc/self/exe"), name, saves.Path()});
+}
+
+double Median(std::vector<Figures> runs, const std::string& name) {
+  std::ranges::sort(runs, {}, [&](const Figures& figures) { return figures.at(name); });
+  return runs[runs.size() / 2].at(name);
+}
+
+enum class Bound { AtMost, AtLeast };
+
+// The figure is judged as it is printed.
+void PrintRow(std::string_view what, Bound bound, double target, double measured, int decimals,
+              std::string_view remark = {}) {
+  const std::string shown = fmt::format("{:.{}f}", measured, decimals);
+  const bool isMet =
+      bound == Bound::AtMost ? std::stod(shown) <= target : std::stod(shown) >= target;
+  fmt::print("{:<48}{} {:<5}{:>9}  {:<8}{}\n", what, bound == Bound::AtMost ? "<=" : ">=", target,
+             shown, isMet ? "ok" : "MISSED", remark);
+  std::fflush(stdout);
+}
+
+void PrintHeadlessRows() {
+  const Figures classic = Run("classic", {}), adventure = Run("adventure", {});
+  const auto row = [&](std::string_view what, const std::string& name, double target,
+                       int decimals) {
+    const double first = classic.at(name), second = adventure.at(name);
+    PrintRow(what, Bound::AtMost, target, std::max(first, second), decimals,
+             fmt::format("classic {0:.{2}f}, adventure {1:.{2}f}", first, second, decimals));
+  };
+  row("CPU per frame before GL, median (ms)", "median", 0.3, 3);
+  row("CPU per frame before GL, p99 (ms)", "p99", 2, 3);
+  row("Allocations per frame at rest", "resting", 0, 3);
+  row("Allocations per frame while dragging", "dragging", 0, 3);
+  row("Draw calls in mid-game, most", "draw_calls", 16, 0);
+  row("Memory growth, second half of a long run (MB)", "growth", 1, 1);
+}
+
+void PrintWindowRows() {
+  const VirtualDisplay display(WINDOW_SIZE);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+  const TempFolder saves;
+  Run("prepare", saves);
+
+  // In turns, so that both meet the same weather.
+  std::vector<Figures> bare, game;
+  for (int launch = 0; launch < LAUNCHES; ++launch) {
+    bare.push_back(FiguresOf({KELVADRA_BARE_WINDOW}));
+    game.push_back(Run("launch", saves));
+  }
+  const double bareTime = Median(bare, "launch"), gameTime = Median(game, "launch");
+  PrintRow("Launch to the home page (x a bare window)", Bound::AtMost, 2.5, gameTime / bareTime, 2,
+           fmt::format("{:.0f} ms against {:.0f} ms", gameTime, bareTime));
+
+  const Figures tour = Run("tour", saves);
+  PrintRow("Frames a second through a five-line clear", Bound::AtLeast, 60, tour.at("frame_rate"),
+           0, fmt::format("longest frame {:.0f} ms", tour.at("longest_frame")));
+  const double home = tour.at("still_home"), board = tour.at("still_board");
+  const double map = tour.at("still_map");
+  PrintRow("CPU on a still screen, music off (% of a core)", Bound::AtMost, 1,
+           std::max({home, board, map}), 2,
+           fmt::format("home {:.2f}, board {:.2f}, map {:.2f}", home, board, map));
+  const double bareMemory = Median(bare, "memory");
+  PrintRow("Peak memory above the bare window (MB)", Bound::AtMost, 150,
+           tour.at("memory") - bareMemory, 0,
+           fmt::format("{:.0f} MB against {:.0f} MB", tour.at("memory"), bareMemory));
+}
+
+}  // namespace
+}  // namespace kelvadra
+
+// Without arguments it prints the table. With a run's name and a data folder it makes that run
+// alone, which is also the way to profile one.
+int main(int argc, char** argv) try {
+  if (argc == 3) {
+    kelvadra::RUNS.at(argv[1])(argv[2]);
+  } else {
+    fmt::print("{:<48}{:<8}{:>9}\n", "The whole game", "Target", "Measured");
+    kelvadra::PrintWindowRows();
+    kelvadra::PrintHeadlessRows();
+  }
+} catch (const std::exception& error) {
+  fmt::print(stderr, "game_bench: {}\n", error.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,149 @@
+#include <ctime>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "app/first_pictures.h"
+#include "engine/host/application.h"
+#include "engine/reactive/routine.h"
+#include "figures.h"
+#include "frame/noti_name.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/heap.h"
+#include "player/player.h"
+#include "runs.h"
+#include "screens/advanture_main_view.h"
+#include "screens/core_game/core_game_view.h"
+#include "screens/home_page_ui.h"
+#include "screens/pause_view.h"
+#include "ui/ui_manager.h"
+
+namespace kelvadra {
+namespace {
+
+// An upright piece of four cells completes four rows and a column.
+const BoardPicture BEFORE_CLEAR{"12..3..45", "1234.5671", "2345.6712", "3456.7123", "4567.1234",
+                                "5...6...7", "61..7..12", "7.2.1.3.4", "12..2..56"};
+constexpr Vec2i GAP{4, 4};
+
+// Until the last of the effects begins to fade.
+constexpr Seconds CLEAR_TIME = 1.5s;
+
+// Long enough for the effects to end and the sound device to go to sleep.
+constexpr Seconds SETTLING_TIME = 6s;
+constexpr Seconds STILL_TIME = 5s;
+
+void Point(SDL_EventType type, Vec2 screen) {
+  const Vec2i point(screen.x, WINDOW_SIZE.y - screen.y);
+  SDL_Event event{};
+  if (type == SDL_MOUSEMOTION) {
+    event.motion = {.type = type, .x = point.x, .y = point.y};
+  } else {
+    event.button = {.type = type,
+                    .button = SDL_BUTTON_LEFT,
+                    .state = type == SDL_MOUSEBUTTONDOWN,
+                    .x = point.x,
+                    .y = point.y};
+  }
+  SDL_PushEvent(&event);
+}
+
+Routine Tap(NodeRef node) {
+  const Vec2 screen = Player::OnScreen(node);
+  Point(SDL_MOUSEBUTTONDOWN, screen);
+  Point(SDL_MOUSEBUTTONUP, screen);
+  co_await Timer::After(3s);
+}
+
+template <class Window>
+Window& Open() {
+  if (auto* window = UIManager::Instance()->GetUI<Window>()) return *window;
+  throw std::runtime_error(fmt::format("{} is not open", Window::WINDOW_NAME));
+}
+
+// Ends in the first frame after the one that showed the page.
+Routine ReachHomePage() {
+  while (!GameEntry::IsMainSceneLoaded()) co_await Timer::NextFrame();
+  Report("ready", NowInMilliseconds());
+  if (!Player::CanTap("newPlayGame")) throw std::runtime_error("the home page takes no input");
+}
+
+// Counts every thread, the rasteriser's and the mixer's too.
+Routine MeasureStillScreen(std::string_view figure) {
+  co_await Timer::After(SETTLING_TIME);
+  const std::clock_t before = std::clock();
+  co_await Timer::After(STILL_TIME);
+  Report(figure, 100.0 * (std::clock() - before) / CLOCKS_PER_SEC / STILL_TIME.count());
+}
+
+Routine MeasureClear() {
+  Player::LayOut(BEFORE_CLEAR, {Block(1, 4), Block(), Block()});
+  co_await Timer::After(0.5s);
+  Point(SDL_MOUSEBUTTONDOWN, Player::OnScreen(GameManager::Instance().PutShapes()[0]));
+  co_await Timer::After(0.2s);
+  const Vec2 target = Player::FingerFor(GAP);
+  Point(SDL_MOUSEMOTION, target);
+  co_await Timer::After(0.2s);
+  Point(SDL_MOUSEBUTTONUP, target);
+
+  int frames = 0;
+  Seconds time{}, longest{};
+  for (; time < CLEAR_TIME; ++frames) {
+    co_await Timer::NextFrame();
+    time += App().RealDeltaTime();
+    longest = std::max(longest, App().RealDeltaTime());
+  }
+  if (GameManager::Instance().Cells()[0][GAP.y] != GridType::Empty) {
+    throw std::runtime_error("the lines were not cleared");
+  }
+  Report("frame_rate", frames / time.count());
+  Report("longest_frame", longest / 1ms);
+}
+
+Routine Tour() {
+  co_await ReachHomePage();
+  User().SetMusicOpened(false);
+  Notify(NotiName::PAUSE_BG_MUSIC);
+  co_await MeasureStillScreen("still_home");
+  co_await Tap(Open<HomePageUI>().newPlayGame);
+  co_await MeasureStillScreen("still_board");
+  co_await MeasureClear();
+
+  co_await Tap(Open<CoreGameView>().pause);
+  co_await Tap(Open<PauseView>().home);
+  co_await Tap(Open<HomePageUI>().advanture);
+  co_await MeasureStillScreen("still_map");
+  Open<AdvantureMainView>();
+  Report("memory", PeakMegabytes());
+}
+
+Routine ThenQuit(Routine script) {
+  try {
+    co_await script;
+    App().Quit();
+  } catch (const std::exception& error) {
+    App().Fail(error.what());
+  }
+}
+
+// As the program's main function does it.
+void RunInWindow(const std::filesystem::path& dataFolder, Routine script) {
+  platform::PrepareHeap();
+  const FirstPictures pictures(platform::FindAssetFolder());
+  platform::DesktopHost host({.dataFolder = dataFolder, .screenSize = WINDOW_SIZE, .seed = 1});
+  Engine loop(host);
+  pictures.Register();
+  Launch({});
+  StartRoutine(ThenQuit(std::move(script)));
+  if (loop.Run() != EXIT_SUCCESS) throw std::runtime_error("the run has failed");
+}
+
+}  // namespace
+
+void RunToHomePage(const std::filesystem::path& dataFolder) {
+  RunInWindow(dataFolder, ReachHomePage());
+}
+
+void RunTour(const std::filesystem::path& dataFolder) { RunInWindow(dataFolder, Tour()); }
+
+}  // namespace kelvadra
