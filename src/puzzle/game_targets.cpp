@@ -5,6 +5,7 @@
 #include "puzzle/adventure/event_activity_manager.h"
 #include "puzzle/adventure/targets.h"
 #include "puzzle/game_manager.h"
+#include "puzzle/save_manager.h"
 #include "ui/ui_manager.h"
 
 namespace OrvantelGame {
@@ -46,6 +47,8 @@ void GameManager::CheckDiamondTargetComplete() {
 
 void GameManager::CompleteLevelIfWon() {
   if (mGameState == GameState::End || !AreTargetsMet()) return;
+  // The win counts only when its window opens. A player who quits before that resumes a won level.
+  SaveManager::Instance().SaveGame(false);
   mGameState = GameState::End;
   Notify(NotiName::SHOW_EVENT_LEVEL_COMPLETE_BAR);
   UIManager::Instance()->LockTouch();

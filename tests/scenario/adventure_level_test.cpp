@@ -160,6 +160,23 @@ INSTANTIATE_TEST_SUITE_P(, AdventureLevel,
                            return run.param == EventTargetType::Score ? "Score" : "Gems";
                          });
 
+TEST(AdventureWin, OutlastsAQuitJustBeforeItsWindowOpens) {
+  Device device(Adventure::At(1, 2));
+  device.Run([](Player& player) {
+    Adventure::StartLevel(player);
+    Adventure::MakeWinningMove(player);
+    player.WaitUntil([] { return GameManager::Instance().GetGameState() == GameState::End; },
+                     "the level's end");
+    EXPECT_EQ(User().CurEventLevel(), 2);
+  });
+  device.Run([](Player& player) {
+    Adventure::OpenMap(player);
+    player.Tap("level");
+    player.WaitFor(WindowName::ADVANTURE_WELLDONE);
+    EXPECT_EQ(User().CurEventLevel(), 3);
+  });
+}
+
 TEST(AdventureStart, TheTargetBannerBlocksTouchesUntilItHasGone) {
   Player player(At(1, 1));
   OpenMap(player);

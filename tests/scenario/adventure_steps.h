@@ -45,7 +45,7 @@ inline void TapWhenFree(Player& player, std::string_view name) {
 
 // Clears a row that holds all that the level still asks for. Nothing fits afterwards, which must
 // not spoil the win.
-inline void WinAtOnce(Player& player) {
+inline void MakeWinningMove(Player& player) {
   GameManager& game = GameManager::Instance();
   BoardPicture rows(9, "#########");
   rows[0] = ".";
@@ -60,6 +60,10 @@ inline void WinAtOnce(Player& player) {
   rows[0].resize(9, '2');
   player.Arrange(rows, {Block(), Block(2, 2)});
   player.Drag(0, {0, 0});
+}
+
+inline void WinAtOnce(Player& player) {
+  MakeWinningMove(player);
   player.WaitFor(WindowName::ADVANTURE_WELLDONE);
 }
 
