@@ -98,14 +98,14 @@ SampleCard& AddRewardedCard(Node& layer) {
 SampleCard& AddConsentCard(Node& layer) {
   SampleCard& card = AddCard(layer, "SampleConsent");
   AddShade(card, Palette::DIMMER.WithAlpha(0.9f));
-  Node& panel = AddPanel(card, {}, {900, 880});
-  AddRibbon(panel, "UI_AD_CONSENT_TITLE", {0, 440});
-  AddParagraph(panel, "UI_AD_CONSENT_DESC", {0, 185}, {780, 210});
+  Node& panel = AddPanel(card, {}, {900, 940});
+  AddRibbon(panel, "UI_AD_CONSENT_TITLE", {0, 470});
+  AddParagraph(panel, "UI_AD_CONSENT_DESC", {0, 185}, {760, 290});
   const Vec2 size{560, 150};
   ClosesOn(card, AddButton(panel, "consentAllow",
-                           {ButtonColor::Green, "UI_AD_CONSENT_ALLOW", {}, {0, -70}, size}));
+                           {ButtonColor::Green, "UI_AD_CONSENT_ALLOW", {}, {0, -100}, size}));
   ClosesOn(card, AddButton(panel, "consentDecline",
-                           {ButtonColor::Blue, "UI_AD_CONSENT_DECLINE", {}, {0, -260}, size}));
+                           {ButtonColor::Blue, "UI_AD_CONSENT_DECLINE", {}, {0, -290}, size}));
   LocalizeAll(card.GetNode());
   return card;
 }

@@ -67,9 +67,8 @@ class Crew {
   void Start(const Tour& tour, Studio studio) {
     // The software rasteriser has threads of its own.
     if (mRunning >= std::max(1u, std::thread::hardware_concurrency() / 2)) WaitForOne();
-    std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) std::exit(Play(tour, studio));
+    if (child == 0) std::_Exit(Play(tour, studio));
     if (child < 0) throw std::runtime_error("cannot start a process");
     ++mRunning;
   }
