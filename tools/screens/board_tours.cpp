@@ -11,9 +11,9 @@
 namespace kelvadra {
 namespace {
 
-// The bar of three in the first slot completes the seventh row.
-const BoardPicture MID_GAME = {"66......2", "6.......2", ".........", "55......4", "5......44",
-                               "33.....7.", "117...466", ".22..3.66", "772.333.6"};
+// A square of four in the gap completes two rows and a column.
+const BoardPicture MID_GAME = {"66..7...2", "6...7...2", ".33.4..22", "55..4...4", "5...11.44",
+                               "331..5577", "117..2466", ".22.33.66", "772.333.6"};
 constexpr Cell MID_GAME_GAP{3, 6};
 
 // No two empty cells touch, and no line is about to be completed.
@@ -29,7 +29,7 @@ EventShapeData Tinted(EventShapeData piece, GridType color) {
 void Hover(Player& player, const BotMove& move) {
   player.PickUp(move.slot);
   player.HoldOver(move.leftBottom);
-  player.MoveTo(Input::Current().PointerPosition() + Vec2{36, 36});
+  player.MoveTo(Input::Current().PointerPosition() + Vec2{-32, 32});
 }
 
 void RunOutOfSpace(Player& player) {
@@ -87,14 +87,19 @@ void TourClassic(Studio& studio) {
   Player player([] { Given::BestScore(2480); }, studio.facts);
   User().SetPopRate(true);
   player.StartClassic();
-  GameManager::Instance().SetScore(2470);
-  player.Arrange(MID_GAME, {Block(3, 1), Tinted(Block(2, 2), GridType::Purple),
-                            Tinted(Block(1, 3), GridType::LightBlue)});
+  GameManager::Instance().SetScore(2396);
+  player.Arrange(MID_GAME,
+                 {Tinted(Block(2, 2), GridType::Green), Tinted(Block(3, 1), GridType::Purple),
+                  Tinted(Block(1, 3), GridType::LightBlue)});
   Notify(NotiName::SET_SCORE_DIRECTLY);
   Hover(player, {0, MID_GAME_GAP});
   player.Wait(0.5s);
   studio.Shoot(player, "drag");
   player.Release();
+  player.Wait(0.56s);
+  studio.Shoot(player, "clear");
+  player.Wait(2s);
+  Notify(NotiName::UPDATE_SCORE_TEXT, 100);
   player.Wait(0.7s);
   studio.Shoot(player, "record");
 

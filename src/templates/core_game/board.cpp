@@ -29,7 +29,7 @@ Node& AddHint(Node& caption, std::string_view name, std::string_view key,
       if (board[y][x] == GridType::Empty) AddSprite(hint, "tex_cell_glow", CellCentre(x, y));
     }
   }
-  AddLabel(hint, key, OUTLINED_TEXT.Tinted(Palette::YELLOW), {0, 640}, 960);
+  AddLabel(hint, key, OUTLINED_TEXT.Tinted(Palette::YELLOW), {0, 690}, 960);
   return hint;
 }
 
@@ -71,7 +71,7 @@ void AddGuide(CoreGameView& view) {
   view.guideStep2Shape =
       AddHint(caption, "guideStep2Shape", "UI_GUIDE_COLUMN", ConstDefine::GUIDE_2);
   view.guideStep3Shape = AddHint(caption, "guideStep3Shape", "UI_GUIDE_BOX", ConstDefine::GUIDE_3);
-  AddLabel(caption, "UI_GUIDE_CAPTION", OUTLINED_TEXT.Sized(72), {0, 740}, 1000);
+  AddLabel(caption, "UI_GUIDE_CAPTION", OUTLINED_TEXT.Sized(72), {0, 782}, 1000);
 
   view.guideHandNode = Named("guideHandNode", AddSprite(view.putShapeParent, "tex_hand").GetNode());
   view.guideHandNode->Hide();

@@ -55,11 +55,11 @@ void AddTray(CoreGameView& view) {
 // It lies over the board, so that the player can see the pieces that did not fit.
 void AddOverlay(CoreGameView& view) {
   const Vec2 size{980, 240};
-  view.noSpaceLeft =
-      Named("noSpaceLeft", AddPlate(view.uiRoot, "tex_score_plate", CoreGameView::BOARD_POSITION, size));
-  view.noSpaceLeftText = Named(
-      "noSpaceLeftText",
-      AddLabel(view.noSpaceLeft, "UI_GAME_NO_SPACE", OUTLINED_TEXT.Sized(104), {0, 6}, size.x - 150));
+  view.noSpaceLeft = Named(
+      "noSpaceLeft", AddPlate(view.uiRoot, "tex_score_plate", CoreGameView::BOARD_POSITION, size));
+  view.noSpaceLeftText =
+      Named("noSpaceLeftText", AddLabel(view.noSpaceLeft, "UI_GAME_NO_SPACE",
+                                        OUTLINED_TEXT.Sized(104), {0, 6}, size.x - 150));
 }
 
 void AddRecordRibbon(CoreGameView& view) {
