@@ -30,7 +30,8 @@ void UIAnimManager::EndEnterAnim(UIWindowBase& window, const UICallBack& callBac
   Guarded([&] {
     UISystemEvent::Dispatch(&window, UIEvent::OnCompleteEnterAnim);
     window.OnCompleteEnterAnim();
-    window.windowStatus = Status::Open;
+    // The window may just have begun to close, and that close would never end.
+    if (window.windowStatus == Status::OpenAnim) window.windowStatus = Status::Open;
     if (callBack) callBack(window, args);
   });
 }

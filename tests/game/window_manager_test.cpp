@@ -139,6 +139,17 @@ TEST_F(WindowManager, BuildsAFreshWindowAndMediatorAfterADestroyingClose) {
   EXPECT_FALSE(fresh || hidden);
 }
 
+TEST_F(WindowManager, AWindowMayCloseItselfAsItsEnterAnimationEnds) {
+  SampleWindow::during = [](SampleWindow& window, std::string_view step) {
+    if (step == "entered") window.Close(WITH_ANIM);
+  };
+  const auto dialog = ui.OpenUIWindow<FirstDialog>(WITH_ANIM);
+  Settle();
+  Settle();
+  EXPECT_EQ(dialog->windowStatus, Status::Close);
+  EXPECT_TRUE(ui.GetIsExitsHide(*dialog));
+}
+
 TEST_F(WindowManager, AClosingWindowTakesNoInputAndClosesOnce) {
   const auto dialog = ui.OpenUIWindow<FirstDialog>(NO_ANIM);
   TakeTrace();
