@@ -1,9 +1,10 @@
 #include "app/options.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fmt/format.h>
+
+#include "engine/core/strings.h"
 
 namespace kelvadra {
 
@@ -12,18 +13,11 @@ namespace {
 constexpr int SMALLEST_SIDE = 160;
 constexpr int LARGEST_SIDE = 8192;
 
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-  T number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
 void ReadSize(Options& options, std::string_view text) {
   const std::size_t cross = text.find('x');
-  const int width = ParseNumber<int>(text.substr(0, cross)).value_or(0);
-  const int height = cross == text.npos ? 0 : ParseNumber<int>(text.substr(cross + 1)).value_or(0);
+  const int width = engine::ParseNumber<int>(text.substr(0, cross)).value_or(0);
+  const int height =
+      cross == text.npos ? 0 : engine::ParseNumber<int>(text.substr(cross + 1)).value_or(0);
   if (std::min(width, height) < SMALLEST_SIDE || std::max(width, height) > LARGEST_SIDE) {
     throw OptionError(fmt::format("--size needs WxH with sides from {} to {}, not '{}'",
                                   SMALLEST_SIDE, LARGEST_SIDE, text));
@@ -32,7 +26,7 @@ void ReadSize(Options& options, std::string_view text) {
 }
 
 void ReadSeed(Options& options, std::string_view text) {
-  options.device.seed = ParseNumber<std::uint64_t>(text);
+  options.device.seed = engine::ParseNumber<std::uint64_t>(text);
   if (!options.device.seed) {
     throw OptionError(fmt::format("--seed needs a whole number from 0 up, not '{}'", text));
   }

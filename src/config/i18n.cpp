@@ -1,5 +1,6 @@
 #include "config/i18n.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -7,8 +8,8 @@
 #include "config/path_define.h"
 #include "config/res.h"
 #include "config/table_manager.h"
+#include "engine/core/strings.h"
 #include "engine/host/application.h"
-#include "foundation/extensions.h"
 #include "resources/asset_loader.h"
 
 namespace Vostrel::Scripts::I18N {
@@ -47,11 +48,6 @@ const Language& SystemLanguage() {
   return found == std::end(OTHER_LANGUAGES) ? ENGLISH : *found;
 }
 
-std::string_view Trimmed(std::string_view key) {
-  key.remove_prefix(std::min(key.find_first_not_of(TRIM_CHARACTERS), key.size()));
-  return key.substr(0, key.find_last_not_of(TRIM_CHARACTERS) + 1);
-}
-
 void InitMaterials(std::string_view prefix) {
   for (const std::string_view suffix : mSuffixList) {
     const std::string path = fmt::format("{}/{}{}.mat", PathDefine::FONT_PATH_PRE, prefix, suffix);
@@ -64,7 +60,7 @@ void InitMaterials(std::string_view prefix) {
 }  // namespace
 
 std::string T(std::string_view key) {
-  key = Trimmed(key);
+  key = Trimmed(key, TRIM_CHARACTERS);
   const Tab_I18n* record = TableManager::GetI18nByID(key);
   return record ? record->*SystemLanguage().column : std::string(key);
 }

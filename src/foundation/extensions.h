@@ -3,7 +3,6 @@
 #include <concepts>
 #include <optional>
 #include <ranges>
-#include <string>
 #include <string_view>
 
 #include "engine/core/basics.h"
@@ -36,9 +35,6 @@ std::optional<int> ParseInt(std::string_view text);
 inline int ToInt(std::string_view text, int defaulValue = 0) {
   return ParseInt(text).value_or(defaulValue);
 }
-
-// With every occurrence of `part` replaced. An empty part occurs nowhere.
-std::string Replaced(std::string_view text, std::string_view part, std::string_view by);
 
 // Returns the condition.
 bool Do(bool condition, const Action& action);

@@ -1,7 +1,7 @@
 #include "resources/asset_loader.h"
 
 #include "engine/assets/sprite_atlas.h"
-#include "foundation/extensions.h"
+#include "engine/core/strings.h"
 #include "resources/res_pool.h"
 
 namespace Orvantel::AssetLoader {

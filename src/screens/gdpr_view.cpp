@@ -1,7 +1,7 @@
 #include "screens/gdpr_view.h"
 
 #include "config/i18n.h"
-#include "foundation/extensions.h"
+#include "engine/core/strings.h"
 #include "screens/legal_pages.h"
 
 namespace Orvantel::UI {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/strings.h"
 #include "foundation/extensions.h"
 
 namespace Orvantel::UI {

@@ -1,6 +1,6 @@
 #include "bot/options.h"
 
-#include <charconv>
+#include "engine/core/strings.h"
 
 namespace kelvadra {
 
@@ -8,9 +8,8 @@ bool ParseOptions(std::span<char*> arguments, const std::map<std::string_view, i
   for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
     const auto option = options.find(arguments[0]);
     if (option == options.end()) return false;
-    const std::string_view text = arguments[1];
-    const auto [stop, error] = std::from_chars(text.begin(), text.end(), *option->second);
-    if (error != std::errc{} || stop != text.end() || *option->second < 1) return false;
+    *option->second = engine::ParseNumber<int>(arguments[1]).value_or(0);
+    if (*option->second < 1) return false;
   }
   return arguments.empty();
 }

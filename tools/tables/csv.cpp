@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 
 namespace kelvadra {
 namespace {
@@ -16,11 +17,6 @@ constexpr std::string_view BLANKS = " \t\r";
 
 // Spreadsheets like to start a file with this.
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
-std::string_view Trimmed(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-  return text.substr(0, text.find_last_not_of(BLANKS) + 1);
-}
 
 std::optional<std::string> TakeQuotedCell(std::string_view& rest) {
   std::string cell;
@@ -38,17 +34,17 @@ std::optional<std::string> TakeCell(std::string_view& rest) {
   if (rest.starts_with('"')) return TakeQuotedCell(rest);
   const std::string_view cell = rest.substr(0, rest.find_first_of(",\""));
   rest.remove_prefix(cell.size());
-  return std::string(Trimmed(cell));
+  return std::string(engine::Trimmed(cell, BLANKS));
 }
 
 std::optional<std::vector<std::string>> SplitCells(std::string_view rest) {
   std::vector<std::string> cells;
   while (std::optional<std::string> cell = TakeCell(rest)) {
     cells.push_back(std::move(*cell));
-    rest = Trimmed(rest);
+    rest = engine::Trimmed(rest, BLANKS);
     if (rest.empty()) return cells;
     if (!rest.starts_with(',')) break;
-    rest = Trimmed(rest.substr(1));
+    rest = engine::Trimmed(rest.substr(1), BLANKS);
   }
   return std::nullopt;
 }
@@ -71,7 +67,7 @@ std::vector<CsvRow> ReadCsv(const std::filesystem::path& file, std::vector<Fault
   std::istringstream lines(*text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    const std::string_view row = Trimmed(line);
+    const std::string_view row = engine::Trimmed(line, BLANKS);
     if (row.empty() || row.starts_with('#')) continue;
     if (auto cells = SplitCells(row)) {
       rows.push_back({number, std::move(*cells)});

@@ -1,24 +1,22 @@
 #include "tables/table_source.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <sstream>
+
+#include "engine/core/strings.h"
 
 namespace kelvadra {
 namespace {
 
 bool Parse(const std::string& cell, int& value) {
-  const char* const end = cell.data() + cell.size();
-  const auto [stop, error] = std::from_chars(cell.data(), end, value);
-  return error == std::errc{} && stop == end;
+  const std::optional<int> number = ParseNumber<int>(cell);
+  if (number) value = *number;
+  return number.has_value();
 }
 
 bool Parse(const std::string& cell, std::string& value) {
-  value = cell;
-  for (std::size_t at = 0; (at = value.find("\\n", at)) != value.npos;) {
-    value.erase(at, 1)[at] = '\n';
-  }
+  value = Replaced(cell, "\\n", "\n");
   return true;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/strings.h"
+
 namespace quilmo {
 namespace {
 
@@ -73,8 +75,7 @@ void TableReader::Read(bool& v) { v = ConsumeData(1).front() != 0; }
 
 void TableReader::Read(std::string& v) {
   v = ConsumeData(ReadSize());
-  if (!ConvertNewLine) return;
-  for (auto at = v.find("\\n"); at != v.npos; at = v.find("\\n", at)) v.replace(at, 2, "\n");
+  if (ConvertNewLine) v = engine::Replaced(v, "\\n", "\n");
 }
 
 std::uint32_t TableReader::ReadSize() {

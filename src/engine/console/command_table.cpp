@@ -1,10 +1,11 @@
 #include "engine/console/command_table.h"
 
-#include <charconv>
 #include <iterator>
 #include <sstream>
 
 #include <fmt/format.h>
+
+#include "engine/core/strings.h"
 
 namespace engine {
 namespace {
@@ -12,12 +13,6 @@ namespace {
 std::vector<std::string> Words(std::string_view line) {
   std::istringstream stream{std::string(line)};
   return {std::istream_iterator<std::string>(stream), {}};
-}
-
-bool Read(const std::string& word, int& number) {
-  const char* end = word.data() + word.size();
-  const auto [stop, error] = std::from_chars(word.data(), end, number);
-  return error == std::errc() && stop == end;
 }
 
 }  // namespace
@@ -41,7 +36,9 @@ std::vector<std::string> CommandTable::Run(std::string_view line) const {
     ++word;
     if (int* number = std::get_if<int>(&argument); !number) {
       argument = *word;
-    } else if (!Read(*word, *number)) {
+    } else if (const auto parsed = ParseNumber<int>(*word)) {
+      *number = *parsed;
+    } else {
       return {fmt::format("\"{}\" is not a whole number.", *word), usage};
     }
   }

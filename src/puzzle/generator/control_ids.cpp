@@ -1,21 +1,8 @@
 #include "puzzle/generator/control_ids.h"
 
-#include <charconv>
+#include "engine/core/strings.h"
 
 namespace Game::Scripts::Game::Core {
-namespace {
-
-std::optional<int> ParseId(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  int id = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, id);
-  if (error != std::errc{} || stop != end) return std::nullopt;
-  return id;
-}
-
-}  // namespace
 
 bool IsValidTriple(int first, int second, int third) {
   if (first == ControlId::MAKE_ROOM) return second == first && third == first;
@@ -34,7 +21,7 @@ std::optional<std::vector<int>> ParseCombinationString(std::string_view text) {
   std::vector<int> ids;
   while (true) {
     const std::size_t comma = text.find(',');
-    const std::optional<int> id = ParseId(text.substr(0, comma));
+    const std::optional<int> id = ParseNumber<int>(Trimmed(text.substr(0, comma), " "));
     if (!id) return std::nullopt;
     ids.push_back(*id);
     if (comma == std::string_view::npos) return ids;
