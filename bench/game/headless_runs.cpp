@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include <malloc.h>
 
@@ -26,6 +27,7 @@ constexpr int RESTING_FRAMES = 20;
 
 // What leads from a result or the map to the next game.
 constexpr std::array WAYS_ON{"closeBtn", "continueBtn", "nextLevel", "retry", "level"};
+constexpr int MOST_TAPS_BETWEEN_GAMES = 20;
 
 struct Allocations {
   double PerFrame() const { return count / frames; }
@@ -76,12 +78,13 @@ class MeasuredPlayer : public Player {
 
   void GoOnToNextGame() {
     const auto canTap = [this](const char* name) { return CanTap(name); };
-    do {
+    for (int taps = 0; !IsPlaying() || taps == 0; ++taps) {
+      if (taps == MOST_TAPS_BETWEEN_GAMES) throw std::runtime_error("no further game begins");
       WaitUntil([&] { return std::ranges::any_of(WAYS_ON, canTap) || IsPlaying(); }, "a way on");
       Wait(2s);
       const auto way = std::ranges::find_if(WAYS_ON, canTap);
       if (way != WAYS_ON.end()) Tap(*way);
-    } while (!IsPlaying());
+    }
   }
 
   bool IsPlaying() const { return IsOpen(WindowName::CORE_GAME_VIEW) && !IsGameOver(); }
@@ -115,11 +118,13 @@ class MeasuredPlayer : public Player {
     mCounted = nullptr;
   }
 
-  // Drawing takes over the new glyphs, which would otherwise wait for a renderer for ever.
+  // Drawing takes over the new glyphs, which would otherwise wait for a renderer for ever. The
+  // headless host's record of the sounds is not the game's memory.
   double HeapMegabytes() {
     host.Screenshot();
     const struct mallinfo2 heap = mallinfo2();
-    return (heap.uordblks + heap.hblkhd) / 1e6;
+    const std::size_t record = host.PlayedSounds().size() * sizeof(platform::PlayedSound);
+    return (heap.uordblks + heap.hblkhd - record) / 1e6;
   }
 
   std::vector<Microseconds> mFrameTimes;

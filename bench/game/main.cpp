@@ -64,6 +64,9 @@ void PrintHeadlessRows() {
   };
   row("CPU per frame before GL, median (ms)", "median", 0.3, 3);
   row("CPU per frame before GL, p99 (ms)", "p99", 2, 3);
+  fmt::print("  (the longest frame took {:.0f} ms; {:.0f} minutes were played)\n",
+             std::max(classic.at("worst"), adventure.at("worst")),
+             classic.at("minutes") + adventure.at("minutes"));
   row("Allocations per frame at rest", "resting", 0, 3);
   row("Allocations per frame while dragging", "dragging", 0, 3);
   row("Draw calls in mid-game, most", "draw_calls", 16, 0);
@@ -88,7 +91,9 @@ void PrintWindowRows() {
 
   const Figures tour = Run("tour", saves);
   PrintRow("Frames a second through a five-line clear", Bound::AtLeast, 60, tour.at("frame_rate"),
-           0, fmt::format("longest frame {:.0f} ms", tour.at("longest_frame")));
+           0,
+           fmt::format("longest {:.0f} ms, CPU {:.0f} ms a frame", tour.at("longest_frame"),
+                       tour.at("frame_cpu")));
   const double home = tour.at("still_home"), board = tour.at("still_board");
   const double map = tour.at("still_map");
   PrintRow("CPU on a still screen, music off (% of a core)", Bound::AtMost, 1,

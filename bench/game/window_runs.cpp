@@ -68,12 +68,14 @@ Routine ReachHomePage() {
   if (!Player::CanTap("newPlayGame")) throw std::runtime_error("the home page takes no input");
 }
 
-// Counts every thread, the rasteriser's and the mixer's too.
+// Of every thread, the rasteriser's and the mixer's too.
+Seconds ProcessTime() { return Seconds(static_cast<double>(std::clock()) / CLOCKS_PER_SEC); }
+
 Routine MeasureStillScreen(std::string_view figure) {
   co_await Timer::After(SETTLING_TIME);
-  const std::clock_t before = std::clock();
+  const Seconds before = ProcessTime();
   co_await Timer::After(STILL_TIME);
-  Report(figure, 100.0 * (std::clock() - before) / CLOCKS_PER_SEC / STILL_TIME.count());
+  Report(figure, 100 * (ProcessTime() - before) / STILL_TIME);
 }
 
 Routine MeasureClear() {
@@ -86,6 +88,7 @@ Routine MeasureClear() {
   co_await Timer::After(0.2s);
   Point(SDL_MOUSEBUTTONUP, target);
 
+  const Seconds before = ProcessTime();
   int frames = 0;
   Seconds time{}, longest{};
   for (; time < CLEAR_TIME; ++frames) {
@@ -97,6 +100,7 @@ Routine MeasureClear() {
     throw std::runtime_error("the lines were not cleared");
   }
   Report("frame_rate", frames / time.count());
+  Report("frame_cpu", (ProcessTime() - before) / frames / 1ms);
   Report("longest_frame", longest / 1ms);
 }
 
