@@ -1,6 +1,7 @@
 #include "services/ab_test_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include <openssl/evp.h>
 

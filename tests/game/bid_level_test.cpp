@@ -36,10 +36,10 @@ constexpr BidCase BID_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Runs, BidLevel, testing::ValuesIn(BID_CASES));
 
 TEST(BidLevelUpdate, AFallMustBeMadeUpBeforeTheLevelRisesAgain) {
-  ServicesGame game;
   auto config = nlohmann::json::parse(ReadFile(KELVADRA_ASSETS "/config.json").value());
   config["mediation"]["autoInterstitialAdUnitIds"] = {"a", "b", "c", "d", "e"};
-  ASSERT_EQ(LoadConfiguration(game.folder.Write("levels.json", config.dump())), std::nullopt);
+  TempFolder folder;
+  ServicesGame game({}, {.configFile = folder.Write("levels.json", config.dump())});
 
   for (const int change : {-1, 2, 2, 3}) {
     User().SetInterBidLevelChange(change);

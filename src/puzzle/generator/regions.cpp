@@ -1,5 +1,7 @@
 #include "puzzle/generator/regions.h"
 
+#include <algorithm>
+
 #include "puzzle/generator/placement.h"
 
 namespace Game::Scripts::Game::Core {

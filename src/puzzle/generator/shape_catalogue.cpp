@@ -1,5 +1,6 @@
 #include "puzzle/generator/shape_catalogue.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Game::Scripts::Game::Core {

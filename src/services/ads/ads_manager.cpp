@@ -1,5 +1,8 @@
 #include "services/ads/ads_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "config/configuration.h"
 #include "engine/host/application.h"
 #include "engine/reactive/timer.h"
@@ -37,21 +40,29 @@ void BidThen(const BidRequest& request, const std::string& adUnitId, Action load
   });
 }
 
+// Only the first load of a format goes through the bidder.
+void LoadFullScreenAd(AdFormat format, const std::string& adUnitId, const std::string& slotId,
+                      bool& isFirstLoad) {
+  const auto load = [format, adUnitId] { Mediation().Load(format, adUnitId); };
+  if (!std::exchange(isFirstLoad, false)) return load();
+  BidThen({BidRequest::Kind::Video, VIDEO_SIZE, slotId}, adUnitId, load);
+}
+
+Seconds RetryDelay(int failures) { return Seconds(1 << std::min(MAX_RETRY_EXPONENT, failures)); }
+
 }  // namespace
 
 AdsManager::AdsManager()
-    : mInterstitial{AdFormat::Interstitial, Config().mediation.interstitialAdUnitId,
-                    Config().bidder.interstitialSlotId},
-      mRewarded{AdFormat::Rewarded, Config().mediation.rewardedAdUnitId,
-                Config().bidder.rewardedSlotId},
+    : interstitialAdUnitId(Config().mediation.interstitialAdUnitId),
+      rewardedAdUnitId(Config().mediation.rewardedAdUnitId),
       bannerAdUnitId(Config().mediation.bannerAdUnitId) {}
 
 void AdsManager::InitAdUnits(std::string_view interUnitId, std::string_view rewardedUnitId,
                              std::string_view bannerUnitId) {
   BiddingService::Current().Initialize(Config().bidder.appId, Mediation().ProviderName());
   if (!interUnitId.empty() && !rewardedUnitId.empty() && !bannerUnitId.empty()) {
-    mInterstitial.adUnitId = interUnitId;
-    mRewarded.adUnitId = rewardedUnitId;
+    interstitialAdUnitId = interUnitId;
+    rewardedAdUnitId = rewardedUnitId;
     bannerAdUnitId = bannerUnitId;
   }
   Mediation().Initialize(Config().mediation.sdkKey, [this] { OnSdkInitialized(); });
@@ -62,9 +73,7 @@ void AdsManager::OnSdkInitialized() {
   if (!std::exchange(mIsSdkReady, true)) {
     InitInterstitialAds();
     InitRewardedAds();
-    Mediation().Callbacks(AdFormat::Banner).revenuePaid.Subscribe([this](const auto& impression) {
-      OnAdRevenuePaidCallback(impression);
-    });
+    ReportRevenueOf(AdFormat::Banner);
   }
   LoadBannerAd();
   LoadInterstitialAd();
@@ -72,7 +81,9 @@ void AdsManager::OnSdkInitialized() {
 }
 
 void AdsManager::InitInterstitialAds() {
-  const AdCallbacks& callbacks = InitFullScreenAds(mInterstitial);
+  const AdCallbacks& callbacks = Mediation().Callbacks(AdFormat::Interstitial);
+  callbacks.loaded.Subscribe([this] { retryAttemptInterstitial = 0; });
+  callbacks.loadFailed.Subscribe([this] { OnInterstitialFailedEvent(); });
   callbacks.clicked.Subscribe([this] { OnInterstitialAdClicked.Emit(); });
   callbacks.displayFailed.Subscribe([this] {
     OnDisplayFailed();
@@ -83,10 +94,13 @@ void AdsManager::InitInterstitialAds() {
     LoadInterstitialAd();
     OnInterstitialAdClosed.Emit();
   });
+  ReportRevenueOf(AdFormat::Interstitial);
 }
 
 void AdsManager::InitRewardedAds() {
-  const AdCallbacks& callbacks = InitFullScreenAds(mRewarded);
+  const AdCallbacks& callbacks = Mediation().Callbacks(AdFormat::Rewarded);
+  callbacks.loaded.Subscribe([this] { retryAttemptRewarded = 0; });
+  callbacks.loadFailed.Subscribe([this] { OnRewardedAdFailedEvent(); });
   callbacks.clicked.Subscribe([this] { OnRewardedAdClicked.Emit(); });
   callbacks.rewardReceived.Subscribe([this] { OnRewardedAdCompleted.Emit(); });
   callbacks.displayFailed.Subscribe([this] {
@@ -99,39 +113,58 @@ void AdsManager::InitRewardedAds() {
     OnRewardedAdClosed.Emit();
     LoadRewardedAd();
   });
+  ReportRevenueOf(AdFormat::Rewarded);
 }
 
-const AdCallbacks& AdsManager::InitFullScreenAds(FullScreenUnit& unit) {
-  const AdCallbacks& callbacks = Mediation().Callbacks(unit.format);
-  callbacks.loaded.Subscribe([&unit] { unit.retryAttempt = 0; });
-  callbacks.loadFailed.Subscribe([this, &unit] { RetryLoad(unit); });
-  callbacks.revenuePaid.Subscribe(
+void AdsManager::ReportRevenueOf(AdFormat format) {
+  Mediation().Callbacks(format).revenuePaid.Subscribe(
       [this](const AdImpression& impression) { OnAdRevenuePaidCallback(impression); });
-  return callbacks;
 }
 
-bool AdsManager::IsReady(FullScreenUnit& unit) {
-  if (mIsSdkReady && Mediation().IsReady(unit.format, unit.adUnitId)) return true;
-  Load(unit);
+bool AdsManager::IsReady(AdFormat format, std::string_view adUnitId) const {
+  return mIsSdkReady && Mediation().IsReady(format, adUnitId);
+}
+
+bool AdsManager::IsInterstitialAdReady() {
+  if (IsReady(AdFormat::Interstitial, interstitialAdUnitId)) return true;
+  LoadInterstitialAd();
   return false;
 }
 
-void AdsManager::Show(const FullScreenUnit& unit) {
-  if (!mIsSdkReady || !Mediation().IsReady(unit.format, unit.adUnitId)) return;
+bool AdsManager::IsRewardedAdReady() {
+  if (IsReady(AdFormat::Rewarded, rewardedAdUnitId)) return true;
+  LoadRewardedAd();
+  return false;
+}
+
+void AdsManager::Show(AdFormat format, std::string_view adUnitId) {
+  if (!IsReady(format, adUnitId)) return;
   mIsPlayingAd = isShowAdPausedGame = true;
-  Mediation().Show(unit.format, unit.adUnitId);
+  Mediation().Show(format, adUnitId);
 }
 
-void AdsManager::Load(FullScreenUnit& unit) {
+void AdsManager::ShowInterstitialAd() { Show(AdFormat::Interstitial, interstitialAdUnitId); }
+
+void AdsManager::ShowRewardedAd() { Show(AdFormat::Rewarded, rewardedAdUnitId); }
+
+void AdsManager::LoadInterstitialAd() {
   if (!mIsSdkReady) return;
-  const auto load = [&unit] { Mediation().Load(unit.format, unit.adUnitId); };
-  if (!std::exchange(unit.isFirstLoad, false)) return load();
-  BidThen({BidRequest::Kind::Video, VIDEO_SIZE, unit.bidderSlotId}, unit.adUnitId, load);
+  LoadFullScreenAd(AdFormat::Interstitial, interstitialAdUnitId, Config().bidder.interstitialSlotId,
+                   mIsInterFirstLoad);
 }
 
-void AdsManager::RetryLoad(FullScreenUnit& unit) {
-  const Seconds delay(1 << std::min(MAX_RETRY_EXPONENT, ++unit.retryAttempt));
-  Timer::After(delay).Subscribe([this, &unit] { Load(unit); });
+void AdsManager::LoadRewardedAd() {
+  if (!mIsSdkReady) return;
+  LoadFullScreenAd(AdFormat::Rewarded, rewardedAdUnitId, Config().bidder.rewardedSlotId,
+                   mIsRewardFirstLoad);
+}
+
+void AdsManager::OnInterstitialFailedEvent() {
+  Timer::After(RetryDelay(++retryAttemptInterstitial)).Subscribe([this] { LoadInterstitialAd(); });
+}
+
+void AdsManager::OnRewardedAdFailedEvent() {
+  Timer::After(RetryDelay(++retryAttemptRewarded)).Subscribe([this] { LoadRewardedAd(); });
 }
 
 // No pause follows, so no resume would clear the flag.

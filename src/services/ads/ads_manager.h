@@ -9,7 +9,6 @@
 namespace Orvantel {
 
 enum class AdFormat;
-struct AdCallbacks;
 struct AdImpression;
 
 // The game's only contact with ad mediation and header bidding. It keeps one interstitial, one
@@ -21,13 +20,13 @@ class AdsManager final : public Singleton<AdsManager> {
                    std::string_view bannerUnitId);
 
   // Asking starts a load when nothing is ready.
-  bool IsInterstitialAdReady() { return IsReady(mInterstitial); }
-  bool IsRewardedAdReady() { return IsReady(mRewarded); }
+  bool IsInterstitialAdReady();
+  bool IsRewardedAdReady();
 
-  void ShowInterstitialAd() { Show(mInterstitial); }
-  void ShowRewardedAd() { Show(mRewarded); }
-  void LoadInterstitialAd() { Load(mInterstitial); }
-  void LoadRewardedAd() { Load(mRewarded); }
+  void ShowInterstitialAd();
+  void ShowRewardedAd();
+  void LoadInterstitialAd();
+  void LoadRewardedAd();
 
   void InitBannerAds() { LoadBannerAd(); }
   void ShowBannerAd();
@@ -55,34 +54,32 @@ class AdsManager final : public Singleton<AdsManager> {
  private:
   friend Singleton;
 
-  // What the two full-screen formats each keep.
-  struct FullScreenUnit {
-    AdFormat format;
-    std::string adUnitId;
-    std::string bidderSlotId;
-    int retryAttempt = 0;  // Load failures in a row.
-    bool isFirstLoad = true;
-  };
-
   AdsManager();
 
   void OnSdkInitialized();
   void InitInterstitialAds();
   void InitRewardedAds();
-  const AdCallbacks& InitFullScreenAds(FullScreenUnit& unit);
+  void ReportRevenueOf(AdFormat format);
   void LoadBannerAd();
   void CreateMaxBannerAd();
 
-  bool IsReady(FullScreenUnit& unit);
-  void Show(const FullScreenUnit& unit);
-  void Load(FullScreenUnit& unit);
-  void RetryLoad(FullScreenUnit& unit);
+  bool IsReady(AdFormat format, std::string_view adUnitId) const;
+  void Show(AdFormat format, std::string_view adUnitId);
+  void OnInterstitialFailedEvent();
+  void OnRewardedAdFailedEvent();
   void OnDisplayFailed();
   void OnAdRevenuePaidCallback(const AdImpression& impression);
 
-  FullScreenUnit mInterstitial;
-  FullScreenUnit mRewarded;
+  std::string interstitialAdUnitId;
+  std::string rewardedAdUnitId;
   std::string bannerAdUnitId;
+
+  // Load failures in a row.
+  int retryAttemptInterstitial = 0;
+  int retryAttemptRewarded = 0;
+
+  bool mIsInterFirstLoad = true;
+  bool mIsRewardFirstLoad = true;
   bool mIsSdkReady = false;
   bool mIsPlayingAd = false;
   bool isShowAdPausedGame = false;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "config/configuration.h"
 #include "frame/game_facade.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/game_ads_manager.h"
@@ -105,13 +104,12 @@ void GameAdsManager::CheckRvAdsLevelChange() {
 }
 
 void GameAdsManager::UpdateAutoAdUnitIds() {
-  const Configuration::Mediation& units = Config().mediation;
   UserProxy& user = User();
-  ApplyInterChange(user, units.autoInterstitialAdUnitIds);
-  ApplyRvChange(user, units.autoRewardedAdUnitIds);
-  AdsManager::Instance().InitAdUnits(
-      UnitAt(user.CurInterBidLevel(), units.autoInterstitialAdUnitIds),
-      UnitAt(user.CurRvBidLevel(), units.autoRewardedAdUnitIds), units.defaultBannerAdUnitId);
+  ApplyInterChange(user, mAutoInterstitialAdUnitIds);
+  ApplyRvChange(user, mAutoRewardedAdUnitIds);
+  AdsManager::Instance().InitAdUnits(UnitAt(user.CurInterBidLevel(), mAutoInterstitialAdUnitIds),
+                                     UnitAt(user.CurRvBidLevel(), mAutoRewardedAdUnitIds),
+                                     defaultBannerAdUnitId);
   GameLogManager::Instance().SendCurAdLevelDataLog();
 }
 

@@ -1,5 +1,6 @@
 #include "services/ads/game_ads_manager.h"
 
+#include "config/configuration.h"
 #include "config/const_define.h"
 #include "config/i18n.h"
 #include "engine/host/application.h"
@@ -41,6 +42,11 @@ void DeliverReward(std::string_view pos) {
 }
 
 }  // namespace
+
+GameAdsManager::GameAdsManager()
+    : mAutoInterstitialAdUnitIds(Config().mediation.autoInterstitialAdUnitIds),
+      mAutoRewardedAdUnitIds(Config().mediation.autoRewardedAdUnitIds),
+      defaultBannerAdUnitId(Config().mediation.defaultBannerAdUnitId) {}
 
 void GameAdsManager::InitByAuth(bool /*auth*/) {
   Init();

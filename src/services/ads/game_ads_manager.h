@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/host/host.h"
 #include "engine/reactive/stream.h"
@@ -54,7 +55,7 @@ class GameAdsManager final : public Singleton<GameAdsManager> {
  private:
   friend Singleton;
 
-  GameAdsManager() = default;
+  GameAdsManager();
 
   void OnInterAdCompleted();
   void OnInterAdClicked();
@@ -65,6 +66,11 @@ class GameAdsManager final : public Singleton<GameAdsManager> {
 
   void CheckInterAdsLevelChange();
   void CheckRvAdsLevelChange();
+
+  // The units that a change of bid level takes; the lists go by level.
+  std::vector<std::string> mAutoInterstitialAdUnitIds;
+  std::vector<std::string> mAutoRewardedAdUnitIds;
+  std::string defaultBannerAdUnitId;
 
   // Nothing until the first time in this run.
   std::optional<WallTime> lastShowInterAdsTime;

@@ -1,5 +1,7 @@
 #include "services/device/base_platform.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/random.h"
 #include "engine/host/application.h"
 #include "foundation/log_manager.h"
