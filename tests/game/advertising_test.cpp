@@ -192,6 +192,20 @@ TEST(AdLoading, FailuresBackOffUpToALimitAndASuccessStartsAfresh) {
   EXPECT_EQ(secondsToNextFailure(), 2);
 }
 
+TEST(AdLoading, AskingAgainAndAgainLeavesOneRetryWaiting) {
+  const StandInConfig config({{"interstitial", "noFill"}, {"bids", false}});
+  ServicesGame game({}, config.Settings());
+  for (int asked = 0; asked < 10; ++asked) {
+    EXPECT_FALSE(AdsManager::Instance().IsInterstitialAdReady());
+    game.Rest(1s);
+  }
+  int failures = 0;
+  const AdCallbacks& callbacks = MediationService::Current().Callbacks(AdFormat::Interstitial);
+  callbacks.loadFailed.Subscribe([&] { ++failures; });
+  for (int second = 0; second < 100; ++second) game.Rest(1s);
+  EXPECT_EQ(failures, 1);
+}
+
 class ReviveVideo : public testing::Test {
  protected:
   ReviveVideo() {

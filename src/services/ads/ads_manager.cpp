@@ -50,6 +50,12 @@ void LoadFullScreenAd(AdFormat format, const std::string& adUnitId, const std::s
 
 Seconds RetryDelay(int failures) { return Seconds(1 << std::min(MAX_RETRY_EXPONENT, failures)); }
 
+// Every readiness test starts a load too, and each must not add an endless chain of retries.
+void RetryLater(Subscription& retry, int attempt, Action load) {
+  retry.Dispose();
+  retry = Timer::After(RetryDelay(attempt)).Subscribe(std::move(load));
+}
+
 }  // namespace
 
 AdsManager::AdsManager()
@@ -160,11 +166,11 @@ void AdsManager::LoadRewardedAd() {
 }
 
 void AdsManager::OnInterstitialFailedEvent() {
-  Timer::After(RetryDelay(++retryAttemptInterstitial)).Subscribe([this] { LoadInterstitialAd(); });
+  RetryLater(mInterstitialRetry, ++retryAttemptInterstitial, [this] { LoadInterstitialAd(); });
 }
 
 void AdsManager::OnRewardedAdFailedEvent() {
-  Timer::After(RetryDelay(++retryAttemptRewarded)).Subscribe([this] { LoadRewardedAd(); });
+  RetryLater(mRewardedRetry, ++retryAttemptRewarded, [this] { LoadRewardedAd(); });
 }
 
 // No pause follows, so no resume would clear the flag.

@@ -77,6 +77,7 @@ class AdsManager final : public Singleton<AdsManager> {
   // Load failures in a row.
   int retryAttemptInterstitial = 0;
   int retryAttemptRewarded = 0;
+  Subscription mInterstitialRetry, mRewardedRetry;
 
   bool mIsInterFirstLoad = true;
   bool mIsRewardFirstLoad = true;
