@@ -15,6 +15,25 @@ constexpr int GAME_OVERS_BEFORE_RATING = 2;
 constexpr int GAME_OVERS_BEFORE_ADS = 3;
 constexpr int LOGIN_CYCLE_DAYS = 7;
 
+// Far beyond any count, score or date, and low enough to be counted on and reckoned with.
+constexpr int LARGEST_COUNT = 1'000'000'000;
+constexpr std::int64_t LATEST_STAMP = 250'000'000'000;
+
+// A number that only a damaged file can hold keeps its fresh value, as one of the wrong type does.
+template <class Record>
+void LoadWithinRange(std::string_view key, Record& record, const SaveSettings& settings = {}) {
+  const Record fresh = record;
+  Saves().Load(key, record, settings);
+  const auto check = [&]<class T>(const Field<Record, T>& field) {
+    if constexpr (std::signed_integral<T>) {
+      const std::int64_t limit = std::same_as<T, int> ? LARGEST_COUNT : LATEST_STAMP;
+      T& number = record.*field.member;
+      if (number < -limit || number > limit) number = fresh.*field.member;
+    }
+  };
+  std::apply([&](const auto&... fields) { (check(fields), ...); }, FieldsOf(record));
+}
+
 bool Holds(const std::vector<std::string>& log, std::string_view key) {
   return std::ranges::find(log, key) != log.end();
 }
@@ -28,9 +47,9 @@ UserProxy::UserProxy(std::function<std::string()> getUdid)
       mGetUdid(std::move(getUdid)) {}
 
 void UserProxy::OnRegister() {
-  Saves().Load(USER_DATA_SAVE_KEY, userData);
-  Saves().Load(SENSITIVE_DATA_SAVE_KEY, sensitiveData, mSensitiveSettings);
-  Saves().Load(SETTING_DATA_SAVE_KEY, settingData);
+  LoadWithinRange(USER_DATA_SAVE_KEY, userData);
+  LoadWithinRange(SENSITIVE_DATA_SAVE_KEY, sensitiveData, mSensitiveSettings);
+  LoadWithinRange(SETTING_DATA_SAVE_KEY, settingData);
   Saves().Load(LOG_DATA_SAVE_KEY, logData);
   Saves().Load(GOOGLEADS_TAICHI_DATA_SAVE_KEY, taichiData, mGoogleAdsTaichiSettings);
   Init();

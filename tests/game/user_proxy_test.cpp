@@ -111,6 +111,17 @@ TEST_F(UserDataStore, AbsentAndWronglyTypedFieldsAreFresh) {
   EXPECT_TRUE(user.PopGDPR());
 }
 
+TEST_F(UserDataStore, NumbersThatWouldOverflowAreFresh) {
+  data.Write("SaveData", R"({
+      "user.data.save.key": {"maxScore": 90, "eventStartTime": 9223372036854775807},
+      "setting.data.save.key": {"gameCount": 2147483647, "gameOverCount": -2147483648}})");
+  const UserProxy& user = Relaunch();
+  EXPECT_EQ(user.MaxScore(), 90);
+  EXPECT_EQ(user.EventStartTime(), -1);
+  EXPECT_EQ(user.GameCount(), 1);
+  EXPECT_EQ(user.GameOverCount(), 0);
+}
+
 TEST_F(UserDataStore, TheSecondGameOverAsksForARatingAndTheThirdAllowsAdvertisements) {
   UserProxy& user = Relaunch();
   std::vector<std::string> signals;
