@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "config/configuration.h"
+#include "frame/game_facade.h"
+#include "player/device.h"
+#include "puzzle/adventure/level_parser.h"
+#include "support/vandal.h"
+
+namespace kelvadra {
+namespace {
+
+constexpr Seconds HURRIED_FRAME = 0.5s;
+
+// Leaves a classic game and a level in progress.
+void BeginBothModes(Player& player) {
+  player.frameLength = HURRIED_FRAME;
+  player.StartClassic();
+  player.PlayMoves(2);
+  for (const char* button : {"pause", "home", "advanture", "level"}) player.Tap(button);
+  player.PlayMoves(1);
+}
+
+// Comes by everything that counts upwards or reckons with a time.
+void PlayAClassicGame(Player& player) {
+  player.frameLength = HURRIED_FRAME;
+  if (player.Sees("accept")) player.Tap("accept");
+  if (player.Sees("ok")) player.Tap("ok");
+  if (player.Sees("newPlayGame")) player.Tap("newPlayGame");
+  if (!User().GuideEnd()) player.FinishTutorial();
+  player.PlayToLose();
+  player.WaitUntil([&] { return player.Sees("continueBtn"); }, "the result");
+}
+
+void SetEveryNumber(nlohmann::json& json, const nlohmann::json& value) {
+  for (nlohmann::json& field : json) {
+    if (field.is_structured()) SetEveryNumber(field, value);
+    if (field.is_number()) field = value;
+  }
+}
+
+class DamagedSaves : public testing::Test {
+ protected:
+  DamagedSaves() {
+    device.Run(BeginBothModes);
+    for (auto& [name, text] : files) text = ReadFile(device.facts.dataFolder / name).value();
+  }
+
+  // The copies get the same damage, or they would mend it.
+  void PlayAfter(const std::function<std::string(const std::string&)>& damage) {
+    for (const auto& [name, text] : files) {
+      const std::string damaged = damage(text);
+      for (const std::string& file : {name, name + ".bak"}) {
+        ASSERT_TRUE(WriteFile(device.facts.dataFolder / file, damaged));
+      }
+    }
+    device.Run(PlayAClassicGame);
+  }
+
+  Device device{[] {
+    Given::AdventureLevel(1, 5);
+    User().SetCanAdsShow(true);
+  }};
+  std::map<std::string, std::string> files{{"SaveData", ""}, {"GameSaveSetting", ""}};
+};
+
+TEST_F(DamagedSaves, ExtremeNumbersLeaveTheGamePlayable) {
+  for (const nlohmann::json& number : nlohmann::json{INT_MAX, INT_MIN, INT64_MAX, INT64_MIN, -1}) {
+    SCOPED_TRACE(number);
+    PlayAfter([&](const std::string& text) {
+      auto json = nlohmann::json::parse(text);
+      SetEveryNumber(json, number);
+      return json.dump();
+    });
+  }
+}
+
+TEST_F(DamagedSaves, CutGarbledAndWronglyTypedFilesLeaveTheGamePlayable) {
+  for (int seed = 0; seed < 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Vandal vandal(seed);
+    PlayAfter([&](const std::string& text) { return vandal.Damaged(text); });
+  }
+}
+
+TEST(DamagedContent, ALayoutIsRefusedOrHoldsOnlyGridTypes) {
+  const std::string layout =
+      ReadFile(KELVADRA_ASSETS "/Assets/Game/GameRes/Texts/EventLevel/1002.json").value();
+  Vandal vandal(1);
+  for (int round = 0; round < 2000; ++round) {
+    const std::string text = vandal.Damaged(layout);
+    const EventLevel level = LevelParser::ParseLayout(text).value_or(EventLevel());
+    ASSERT_THAT(level.LevelGridData,
+                testing::Each(testing::AllOf(testing::Ge(-1), testing::Le(13))))
+        << text;
+  }
+}
+
+TEST(DamagedContent, AConfigurationIsTakenOrRefusedInOneLine) {
+  const std::string shipped = ReadFile(KELVADRA_ASSETS "/config.json").value();
+  const TempFolder folder;
+  Vandal vandal(1);
+  for (int round = 0; round < 1000; ++round) {
+    const auto fault = LoadConfiguration(folder.Write("config.json", vandal.Damaged(shipped)));
+    ASSERT_THAT(fault.value_or(""), testing::Not(testing::HasSubstr("\n")));
+  }
+}
+
+}  // namespace
+}  // namespace kelvadra
