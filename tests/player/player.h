@@ -49,7 +49,7 @@ class Player : public TestGame {
   BoardPicture Board() const;
   std::array<int, 3> Tray() const;  // Shape types, with 0 for a used slot.
   int Score() const;                // The classic score's label, which rolls up after a move.
-  Situation Survey() const;
+  static Situation Survey();
   bool IsGameOver() const;  // Lost or won.
   int TimesHeard(std::string_view soundPath) const;
   void Screenshot(const std::filesystem::path& pngFile) { host.Screenshot(pngFile); }

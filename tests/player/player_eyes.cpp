@@ -120,7 +120,7 @@ int Player::Score() const {
   return std::stoi(board->scoreText->Text());
 }
 
-Situation Player::Survey() const {
+Situation Player::Survey() {
   GameManager& game = GameManager::Instance();
   Situation situation{.board = game.Cells()};
   if (game.IsAdventure()) situation.targets = game.TargetInfoList();
