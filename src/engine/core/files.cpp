@@ -6,11 +6,13 @@ namespace engine {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  std::string bytes(size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  // The size is the open file's: by now its name may belong to a newer one.
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = file.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
   return bytes;
 }
 
