@@ -13,9 +13,11 @@
 namespace Orvantel::UI {
 namespace {
 
-void SwitchMusic(bool isOn) {
+// The track follows the switch only once the switch shows the change.
+void SwitchMusic(SettingViewUI& view, bool isOn) {
   const bool wasOn = User().MusicOpened();
   User().SetMusicOpened(isOn);
+  view.MusicOpen();
   if (isOn != wasOn) Notify(isOn ? NotiName::PLAY_HOME_BG_MUSIC : NotiName::PAUSE_BG_MUSIC);
 }
 
@@ -51,7 +53,9 @@ void SettingViewUIMediator::OnRegister() {
   const auto setter = [](void (UserProxy::*set)(bool)) { return std::bind_front(set, &User()); };
   BindSwitch(mView->soundToggle, soundToggleCount, setter(&UserProxy::SetSoundOpened),
              &SettingViewUI::SoundOpen);
-  BindSwitch(mView->musicToggle, musicToggleCount, SwitchMusic, &SettingViewUI::MusicOpen);
+  BindSwitch(
+      mView->musicToggle, musicToggleCount, [this](bool isOn) { SwitchMusic(*mView, isOn); },
+      nullptr);
   BindSwitch(mView->notiToggle, notiToggleCount, setter(&UserProxy::SetNotiOpened),
              &SettingViewUI::NotiOpen);
   BindSwitch(mView->vibrateToggle, vibToggleCount, setter(&UserProxy::SetVibrateOpened),
@@ -64,7 +68,7 @@ void SettingViewUIMediator::BindSwitch(const Handle<Toggle>& toggle, int& count,
   BindToggle(toggle, count, [this, toggle, store = std::move(store), show](bool isOn) {
     LogManager::Log(toggle->GetNode().name, ": ", isOn);
     store(isOn);
-    (*mView.*show)();
+    if (show) (*mView.*show)();
   });
 }
 
