@@ -2,6 +2,7 @@
 #include "app/start_up.h"
 #include "engine/host/application.h"
 #include "frame/game_facade.h"
+#include "puzzle/game_manager.h"
 #include "puzzle/save_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/game_ads_manager.h"
@@ -13,8 +14,11 @@
 namespace Vostrel::Scripts {
 namespace {
 
+// Before the first game there is nothing of this launch to write.
 void SaveBoards() {
-  if (GameManager::Instance().GetGameState() == GameState::Running) {
+  const GameManager& game = GameManager::Instance();
+  if (game.GetGameType() == GameType::None) return;
+  if (game.GetGameState() == GameState::Running) {
     SaveManager::Instance().SaveGame(true);
   } else {
     SaveManager::Instance().SaveBoardDataDirectly();

@@ -4,8 +4,11 @@
 #include "config/res.h"
 #include "config/table_manager.h"
 #include "engine/assets/asset_store.h"
+#include "engine/storage/save_store.h"
 #include "frame/custom_param.h"
 #include "frame/game_events.h"
+#include "puzzle/board_record_fields.h"
+#include "puzzle/save_manager.h"
 #include "support/captured_log.h"
 #include "support/stored_json.h"
 #include "support/test_game.h"
@@ -134,6 +137,28 @@ TEST(LifeCycle, PauseAndQuitPutTheRevenueOnTheDisk) {
   User().AddTaichiRevenue(0.25f);
   game.Quit();
   EXPECT_EQ(stored(), 0.5);
+}
+
+TEST(LifeCycle, APauseBeforeAnyGameWritesTheRevenueButNoBoard) {
+  constexpr std::string_view CLASSIC = SaveManager::SAVE_BOARD_GAME_KEY;
+  const SaveSettings boards{"GameSaveSetting", {}};
+  TestGame game(Until::UserDataLoaded);
+  User().SetFirstEnterGame(false);
+  User().SetGuideEnd(true);
+  Saves().Save(CLASSIC, NormalBoardData{.score = 120}, boards);
+  game.RunUntil(Until::MainScene);
+
+  // Were a board written now, it would be this empty one.
+  SaveManager::Instance().ClearLocalByMode(GameType::Normal, false);
+  User().AddTaichiRevenue(0.25f);
+  game.Pause();
+  NormalBoardData stored;
+  ASSERT_TRUE(Saves().Load(CLASSIC, stored, boards));
+  EXPECT_EQ(stored.score, 120);
+  EXPECT_EQ(
+      StoredJson(
+          "GoogleAdsTaichiData")[UserProxy::GOOGLEADS_TAICHI_DATA_SAVE_KEY]["taichiAdsRevenue"],
+      0.25);
 }
 
 }  // namespace

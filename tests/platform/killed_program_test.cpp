@@ -57,7 +57,7 @@ class KilledProgram : public testing::Test {
     store.Save(SaveManager::SAVE_BOARD_GAME_KEY, board, BOARDS);
   }
 
-  // The start-up writes the user's records, and the quit writes the boards.
+  // The start-up writes the user's records, and the quit on the home page writes the revenue.
   void KillWhileSaving(bool isQuitting) {
     std::optional<SaveWatch> watch(data.Path());
     ChildProcess program({KELVADRA_PROGRAM, "--log", "--size=180x320", "--data-dir", data.Path()});
@@ -68,7 +68,7 @@ class KilledProgram : public testing::Test {
       program.Signal(SIGTERM);
     }
     const int steps = random.Range(1, STEPS_OF_A_SAVE);
-    ASSERT_TRUE(watch->WaitForSteps(steps, isQuitting ? BOARDS.path.native() : "SaveData"));
+    ASSERT_TRUE(watch->WaitForSteps(steps, isQuitting ? "GoogleAdsTaichiData" : "SaveData"));
     program.Signal(SIGKILL);
     program.Wait();
   }
