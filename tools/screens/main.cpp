@@ -42,7 +42,8 @@ struct Choice {
 };
 
 std::optional<Choice> ParseChoice(std::span<char*> arguments) {
-  if (arguments.empty()) return {};
+  // A folder that looks like an option is a mistyped command, such as --help.
+  if (arguments.empty() || std::string_view(arguments[0]).starts_with('-')) return {};
   Choice choice{.folder = arguments[0]};
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
