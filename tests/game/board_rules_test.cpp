@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 #include "game/board_game.h"
+#include "ui/ui_helper.h"
 
 namespace kelvadra {
 namespace {
@@ -58,6 +59,27 @@ TEST_F(BoardRules, ACancelledPressPlacesNothing) {
   EXPECT_EQ(Rules().Cells(), CellsOf(OPEN_ROW));
   EXPECT_FALSE(neighbour.gridGlow->IsActive());
   EXPECT_EQ(Rules().PutShapes()[0]->GetNode().position, ConstDefine::SHAPE_POSITIONS[0]);
+}
+
+// The piece's own gem gives way to its colour, a gem on the board keeps its tile, and a column
+// with a blocked cell is never full.
+TEST_F(BoardRules, ALineAboutToBeCompletedLightsUpInThePieceColour) {
+  EventShapeData piece = Block();
+  piece.dimaondInfo = DiamondInfo{0, GridType::GreenGem};
+  Arrange({".2222222d", "2", "2", "2", "2", "2", "2", "2", "#"}, {piece});
+  PickUp(0);
+  HoldOver({0, 0});
+  const auto cell = [](int x, int y) -> const BlockGrid& { return *Rules().GetGridMatrix()[x][y]; };
+  for (const auto& [x, shown] :
+       {std::pair{0, GridType::Orange}, {1, GridType::Orange}, {8, GridType::RedGem}}) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(cell(x, 0).gridGlow->IsActive());
+    EXPECT_TRUE(cell(x, 0).gridImage->GetNode().IsActive());
+    EXPECT_EQ(cell(x, 0).gridImage->sprite, UIHelper::GetGridSprite(shown));
+  }
+  EXPECT_EQ(cell(0, 0).shadowType, GridType::GreenGem);
+  EXPECT_FALSE(cell(0, 1).gridGlow->IsActive());
+  Release();
 }
 
 TEST_F(BoardRules, ASingleCellIsPickedUpAnywhereInItsSlot) {

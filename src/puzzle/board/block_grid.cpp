@@ -83,7 +83,7 @@ void BlockGrid::HideShadow() {
 void BlockGrid::OnlyChangeGridColor(GridType color) {
   if (type == GridType::None) return;
   gridGlow->Show();
-  if (!IsGem(type)) ShowTile(IsGem(shadowType) ? shadowType : color);
+  if (!IsGem(type)) ShowTile(color);
 }
 
 void BlockGrid::OnlyResumeGridColor() {
