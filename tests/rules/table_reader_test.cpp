@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "config/res.h"
 #include "config/tables/table.h"
+#include "engine/core/files.h"
 #include "engine/core/random.h"
 
 namespace kelvadra {
@@ -111,6 +113,8 @@ TEST(TableReader, NamesWhatIsWrong) {
       {texts + U32(0xFFFFFFFF), "Out of struct bound"},
       {texts + U32(1) + U32(9) + Id(1), "Out of struct bound"},
       {HEADER + Block("i18n", {U32(0x00080000) + U32(4) + "KEY", Id(1)}), "Out of struct bound"},
+      {HEADER + Block("eventconfig", {U32(111 << 16 | 40) + U32(1) + U32(12) + Id(5), Id(7)}),
+       "Out of struct bound"},
       {HEADER + Block("i18n", {U32(0) + U32(0)}), "Invalid tag type"},
       {HEADER + Block("i18n", {U32(11 << 16) + U32(0)}), "Invalid tag type"},
       {HEADER + Block("i18n", {U32(112 << 16) + Id(0)}), "Invalid tag type"},
@@ -141,6 +145,26 @@ TEST(TableReader, DamagedFileLoadsOrFailsWithAFixedMessage) {
   }
   EXPECT_THAT(outcomes, ElementsAre("", "Invalid quilmo file", "Invalid quilmo version",
                                     "Invalid tag type", "Out of struct bound"));
+}
+
+// Every table and column of the game, with its real counts and lengths, rather than a sample.
+TEST(TableReader, TheShippedFileCutOrGarbledLoadsOrFailsWithAFixedMessage) {
+  const std::string shipped = ReadFile(std::filesystem::path(KELVADRA_ASSETS) / Res::TABLE).value();
+  ASSERT_EQ(FailureOf(shipped), "");
+  const auto isFixed = testing::AnyOf("", "Invalid quilmo file", "Invalid quilmo version",
+                                      "Invalid tag type", "Out of struct bound");
+  Random random(2);
+  for (int round = 0; round < 300; ++round) {
+    const std::size_t size = random.Range(0, shipped.size());
+    ASSERT_THAT(FailureOf(std::string_view(shipped).substr(0, size)), isFixed) << size;
+  }
+  for (int round = 0; round < 600; ++round) {
+    std::string bytes = shipped;
+    for (int changes = random.Range(1, 8); changes > 0; --changes) {
+      bytes[random.Range(0, bytes.size())] = static_cast<char>(random.Next());
+    }
+    ASSERT_THAT(FailureOf(bytes), isFixed) << round;
+  }
 }
 
 TEST(TableReader, ReadsTheTypesThatNoTableUses) {
