@@ -1,8 +1,11 @@
 #include "frame/user_proxy.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "config/configuration.h"
+#include "engine/storage/save_file.h"
 #include "engine/storage/save_store.h"
 #include "foundation/log_manager.h"
 #include "foundation/time_tool.h"
@@ -90,6 +93,74 @@ TEST_F(UserDataStore, EveryRecordIsStoredUnderItsKeyAndComesBack) {
   EXPECT_EQ(last.CurDayLoginIndex(), 1);
   EXPECT_FALSE(last.NeedShowNextDayBubble());
   EXPECT_EQ(last.TaichiAdsRevenue(), 0);
+}
+
+std::set<std::string> NamesIn(const Json& record) {
+  std::set<std::string> names;
+  for (const auto& [name, value] : record.items()) names.insert(name);
+  return names;
+}
+
+// The names are those that the files of earlier versions hold, so they are spelt out here and not
+// taken from the records.
+TEST_F(UserDataStore, EveryFieldIsStoredUnderItsOwnName) {
+  UserProxy& user = Relaunch();
+  user.SetGuideEnd(true);
+  user.AddGuideLog("NewRegister");
+  user.SetCurDayLoginIndex(2);
+  user.SaveGoogleAdsTaichiData();
+  Saves().Flush();
+  FileOperations disk;
+  const SaveContents sensitive =
+      SaveFile(data.Path() / "SenstiveData", Config().passwords.sensitiveData, disk).Read();
+  ASSERT_EQ(sensitive.size(), 1u);
+  EXPECT_THAT(NamesIn(StoredJson()),
+              ElementsAre("log.data.save.key", "setting.data.save.key", "user.data.save.key"));
+
+  const std::pair<Json, std::set<std::string>> records[] = {
+      {Record("user.data.save.key"),
+       {"curEventLevel",
+        "curEventId",
+        "regTimeStamp",
+        "lastLoginTimeStamp",
+        "interAdWatched",
+        "rvAdWatched",
+        "curInterBidLevel",
+        "interBidLevelChange",
+        "interStableParam",
+        "isFirstChangeBidLevel",
+        "curRvBidLevel",
+        "rvBidLevelChange",
+        "canAdsShow",
+        "bannerShow",
+        "userId",
+        "firstEnterGame",
+        "diffControlWinCnt",
+        "guideSessionEnd",
+        "maxScore",
+        "lastMaxScore",
+        "medals",
+        "eventEnabled",
+        "eventStartTime",
+        "dynamicControlTypeNormal",
+        "lastBreakTimeStamp",
+        "notBreakRoundCount",
+        "lessScoreRoundCount",
+        "dynamicControlTypeEvent",
+        "eventLoseRoundCount",
+        "eventWinRoundCount"}},
+      {Record("setting.data.save.key"),
+       {"soundOpened", "musicOpened", "notiOpened", "vibrateOpened", "popGDPR", "popRate",
+        "popNoti", "guideEnd", "gameCount", "gameOverCount", "breakRecordInSession",
+        "normalGameStartTimes", "adventureGameStartTimes", "hasSendCPEStart20_7Log",
+        "hasSendCPEStart25_10Log", "hasSendCPEStart30_15Log", "hasSendCPEStart40_20Log",
+        "hasSendCPEStart50_25Log", "hasSendCPEStart60_30Log"}},
+      {Record("log.data.save.key"), {"guideLog", "loginLog"}},
+      {(*sensitive.at("senstive.data.save.key"))(),
+       {"lastOpenDayLoginTime", "curDayLoginIndex", "needShowNextDayBubble"}},
+      {Record("googleads.taichi.data.save.key", "GoogleAdsTaichiData"), {"taichiAdsRevenue"}},
+  };
+  for (const auto& [record, names] : records) EXPECT_EQ(NamesIn(record), names);
 }
 
 TEST_F(UserDataStore, ADamagedFileDoesNotCostTheBestScore) {
