@@ -131,6 +131,31 @@ TEST_F(BundleUpdate, RunsAtMostSixDownloadsAndFillsHalfTheFreePlacesInAFrame) {
   EXPECT_THAT(progress, testing::Each(testing::Le(1)));
 }
 
+TEST_F(BundleUpdate, StartsTasksInTurnAndSendsAFailedOneToTheBackOfTheQueue) {
+  const LoopbackServer server({{"/slow", {.body = "ab", .cutAfter = 1, .stalls = true}}});
+  DownloadFileManager& downloads = *DownloadFileManager::Instance();
+  int failures = 0;
+  downloads.AddTask({server.Url("/refused"), test.folder.Path() / "refused", [&] { ++failures; }});
+  for (int task = 0; task < 6; ++task) {
+    downloads.AddTask({server.Url("/slow"), test.folder.Path() / std::to_string(task)});
+  }
+  ASSERT_TRUE(FramesUntil([&] { return failures == 1; }));
+
+  // The six slow downloads take every place, so the refused one waits behind them for good.
+  downloads.onDownloadProgress = update.onDownloadProgress;
+  ASSERT_TRUE(FramesUntil([&] {
+    progress.clear();
+    test.Frames();
+    return std::ssize(progress) == DownloadFileManager::MaxParallelQuantity;
+  }));
+  for (int frame = 0; frame < 40; ++frame) {
+    test.Frames();
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_EQ(failures, 1);
+  downloads.Reset();
+}
+
 TEST_F(BundleUpdate, ThreeFailuresStopTheQueueUntilItIsRetried) {
   OrvantelLog::enabled = true;
   const LoopbackServer server({{"/Linux/late", {.body = "at last"}}});
