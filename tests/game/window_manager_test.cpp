@@ -139,6 +139,17 @@ TEST_F(WindowManager, BuildsAFreshWindowAndMediatorAfterADestroyingClose) {
   EXPECT_FALSE(fresh || hidden);
 }
 
+TEST_F(WindowManager, ADestroyingCloseTellsOfTheDestroyBeforeTheCloseStep) {
+  const auto dialog = ui.OpenUIWindow<FirstDialog>(NO_ANIM);
+  TraceEvents();
+  TakeTrace();
+  dialog->CloseAndDestroy();
+  Settle();
+  EXPECT_EQ(TakeTrace(),
+            (Trace{"StartExit", "EndExit", "exited", "Destroy", "Close", "close", "Closed"}));
+  EXPECT_FALSE(dialog);
+}
+
 TEST_F(WindowManager, AWindowMayCloseItselfAsItsEnterAnimationEnds) {
   SampleWindow::during = [](SampleWindow& window, std::string_view step) {
     if (step == "entered") window.Close(WITH_ANIM);
