@@ -147,6 +147,38 @@ TEST_F(AdventureRules, ALevelWithABrokenLayoutDoesNotStartAndLosesNothing) {
   EXPECT_EQ(User().AdventureGameStartTimes(), 1);
 }
 
+// Each of these leaves the level's row in the table, but nothing that could be played.
+TEST_F(AdventureRules, ALevelWithoutItsLayoutOrWithUnusableTargetsDoesNotStart) {
+  const std::pair<const char*, std::function<void(Tab_Eventlevel&)>> faults[] = {
+      {"no layout", [](Tab_Eventlevel& row) { row.TemplateID = 0; }},
+      {"no count", [](Tab_Eventlevel& row) { row.TargetCount.clear(); }},
+      {"a colour as the gem",
+       [](Tab_Eventlevel& row) {
+         row.TargetType = static_cast<int>(EventTargetType::Diamond);
+         row.Target = {static_cast<int>(GridType::Red)};
+       }},
+  };
+  StartLevel(SCORE_LEVEL);
+  GoHome();
+  // The game only reads the tables, so a damaged row has to come in behind its back.
+  auto& levels = const_cast<Table&>(*TableManager::Current()).EventlevelById;
+  const Tab_Eventlevel sound = *levels.Find(1000 + SCORE_LEVEL);
+  for (const auto& [fault, damage] : faults) {
+    SCOPED_TRACE(fault);
+    Tab_Eventlevel row = sound;
+    damage(row);
+    levels.Set(row);
+    EventManager::Send(GameEvents::AdvantureGameStart{});
+    Frames(2);
+    EXPECT_TRUE(Reads(I18N::T("UI_EVENT_LEVEL_UNAVAILABLE")));
+    EXPECT_FALSE(Windows().GetUI<CoreGameView>());
+    EXPECT_TRUE(SaveManager::Instance().IsGridsValid(GameType::Adventure));
+    EXPECT_EQ(User().AdventureGameStartTimes(), 1);
+    Advance(3s);
+  }
+  levels.Set(sound);
+}
+
 TEST(LevelData, ALayoutIsEightyOneGridTypes) {
   const auto layout = [](int zeros, std::string_view last) {
     return LevelParser::ParseLayout(
