@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/i18n.h"
+#include "config/res.h"
 #include "config/table_manager.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/text_asset.h"
@@ -177,6 +178,20 @@ TEST_F(AdventureRules, ALevelWithoutItsLayoutOrWithUnusableTargetsDoesNotStart) 
     Advance(3s);
   }
   levels.Set(sound);
+}
+
+// Only the lines count here: the streak and an emptied board pay in the classic game alone.
+TEST_F(AdventureRules, ALevelPaysForTheLinesWhateverTheStreakAndTheEmptiedBoard) {
+  StartLevel(SCORE_LEVEL);
+  for (const BoardPicture& board : {BoardPicture{".22222222", "3"}, BoardPicture{".22222222"}}) {
+    const int before = Rules().Score();
+    Arrange(board, {Block(), Block()});
+    Drag(0, {0, 0});
+    EXPECT_EQ(Rules().Score(), before + 1 + 10);
+  }
+  ASSERT_TRUE(Rules().CheckEmptyBoard());
+  Advance(1.5s);
+  EXPECT_EQ(TimesHeard(Res::SOUND_VOICE_UNBELIEVABLE), 0);
 }
 
 TEST(LevelData, ALayoutIsEightyOneGridTypes) {
