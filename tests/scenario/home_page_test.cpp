@@ -1,4 +1,5 @@
 #include "scenario/classic_aids.h"
+#include "ui/ui_manager.h"
 
 namespace kelvadra {
 namespace {
@@ -68,6 +69,24 @@ TEST(HomePage, TheBackKeyClosesADialogFirstAndOnlyThenAsksToQuit) {
   EXPECT_EQ(player.loop.ExitCode(), std::nullopt);
   player.Tap("yes");
   EXPECT_EQ(player.loop.ExitCode(), 0);
+}
+
+// Windows see the key in the order in which they were made. A dialog older than the home page has
+// closed by the home page's turn, and must not leave it thinking that it was alone.
+TEST(HomePage, TheBackKeyThatClosesAnOlderDialogDoesNotAskToQuit) {
+  Player player(Given::ReturningPlayer);
+  player.Tap("setting");
+  player.Wait(1s);
+  player.Back();
+  UIManager& windows = *UIManager::Instance();
+  windows.GetUI(HOME_PAGE_UI)->CloseAndDestroy();
+  player.Wait(1s);
+  windows.OpenUIWindow(HOME_PAGE_UI, NO_ANIM);
+
+  player.Tap("setting");
+  player.Wait(1s);
+  player.Back();
+  EXPECT_THAT(SettledWindows(player), ElementsAre(HOME_PAGE_UI));
 }
 
 }  // namespace
