@@ -127,7 +127,10 @@ TEST_F(GameEnd, AVideoClosedInTheLastSecondRunsOutOnceAndNeverBelowZero) {
   player.Wait(1.5s);
   player.Tap("rvRevive");
   player.Tap("adClose");
+  const Seconds resumed = player.host.Now();
   EXPECT_EQ(CountDown(), "0");
+  // Nothing of the count before the video runs on: the bar fills anew after a tick.
+  EXPECT_GE(player.host.Now() - resumed, 2s);
   ExpectOneResultAndANewGame();
 }
 
