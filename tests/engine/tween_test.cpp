@@ -34,6 +34,35 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndLandsExactly) {
   EXPECT_EQ(completions, 1);
 }
 
+// Eases that overshoot or bounce, and a curve that ends a hair off one, must still land exactly.
+TEST_F(TweenTest, LandsExactlyWhateverItsEase) {
+  std::vector<Node*> nodes;
+  const auto start = [&] {
+    Node& moved = Square(root);
+    moved.position.x = 1000.3f;
+    nodes.push_back(&moved);
+    return MoveXTo(moved, 0.3f, 0.5s);
+  };
+  for (int ease = 0; ease <= static_cast<int>(Ease::OutBounce); ++ease) {
+    start().Ease(static_cast<Ease>(ease));
+  }
+  start().Ease(Curve{{0, 0}, {0.7f, 1.1f}, {1, 0.9999f}});
+  Sequence().Append(start()).Append(start().Ease(Ease::OutBack)).Loops(2);
+  Advance(2s);
+  for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->position.x, 0.3f) << i;
+}
+
+// A step of a sequence is only a promise of a tween until the sequence reaches it.
+TEST_F(TweenTest, AStepOfASequenceReadsItsStartWhenItIsReached) {
+  Sequence()
+      .Append(MoveXTo(node, 100, 1s).Ease(Ease::Linear))
+      .Append(MoveXTo(node, 200, 1s).Delay(0.5s).Ease(Ease::Linear));
+  Advance(1.25s);
+  node.position.x = 120;
+  Advance(0.75s);
+  EXPECT_NEAR(node.position.x, 160, 0.01f);
+}
+
 TEST_F(TweenTest, OneThatChangesNothingTakesItsTimeAndEmptyOnesComplete) {
   ScaleTo(node, 1, 1s).OnComplete(count);
   ScaleTo(node, 1, 0s).OnComplete(count);
