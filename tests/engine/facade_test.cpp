@@ -52,6 +52,18 @@ TEST_F(Notifications, ReachThoseRegisteredAtTheTimeInTheirOrder) {
   EXPECT_THAT(order, ElementsAre("z", "a"));
 }
 
+TEST_F(Notifications, OneSentDuringADeliveryReachesEveryoneBeforeTheFirstGoesOn) {
+  bool isFirst = true;
+  Listen("a", [&](auto&) {
+    if (!std::exchange(isFirst, false)) return;
+    facade.SendNotification("ping");
+    order.push_back("back in a");
+  });
+  Listen("b");
+  facade.SendNotification("ping");
+  EXPECT_THAT(order, ElementsAre("a", "b", "back in a", "a", "b"));
+}
+
 TEST_F(Notifications, TextsAndLambdasArriveAsOneTypeEachAndOtherBodiesUncopied) {
   const std::vector<int> large(100);
   int checks = 0;

@@ -56,6 +56,24 @@ TEST(Timer, ThoseDueInOneFrameFireInTheOrderOfTheirTimesAndIntervalsDoNotDrift) 
   EXPECT_EQ(ticks, 40);
 }
 
+TEST(Timer, AnActionMayEndOrStartTimersAndOneThatItStartsWaitsForTheNextFrame) {
+  Stage stage;
+  Notes notes;
+  Subscription repeating, ended;
+  repeating = Timer::Every(0.1s).Subscribe([&, name = std::string("repeating")] {
+    repeating.Dispose();
+    ended.Dispose();
+    Timer::After(0s).Subscribe([&] { notes.push_back("started"); });
+    notes.push_back(name);
+  });
+  ended = Timer::After(0.2s).Subscribe([&] { notes.push_back("ended"); });
+  stage.host.AdvanceClock(1s);
+  stage.Frames();
+  EXPECT_THAT(notes, ElementsAre("repeating"));
+  stage.Frames();
+  EXPECT_THAT(notes, ElementsAre("repeating", "started"));
+}
+
 Routine Inner(Notes* notes) {
   co_await Timer::After(1s);
   notes->push_back("game time");
