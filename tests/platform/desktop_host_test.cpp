@@ -107,6 +107,40 @@ TEST_F(DesktopHostTest, KeysAndTextArrive) {
   EXPECT_EQ(typed, "hi");
 }
 
+// SDL also reports a finger as the left button, so a second device must not start a second press.
+TEST_F(DesktopHostTest, OnlyTheLeftButtonPressesAndOnlyOnceAtATime) {
+  std::vector<std::string> notes;
+  auto& square = *Scene::Current().Find("square")->Get<PointerTrigger>();
+  square.downs.Subscribe([&](Pointer) { notes.push_back("down"); });
+  square.ups.Subscribe([&](Pointer up) { notes.push_back(up.isCancelled ? "cancel" : "up"); });
+  square.clicks.Subscribe([&] { notes.push_back("click"); });
+  std::atomic<bool> hasGoneBack = false;
+  Input::Current().keys.Subscribe([&](KeyEvent) { hasGoneBack = true; });
+  Play([&] {
+    ASSERT_TRUE(display.ComesToShow({419, 639}, BLUE));
+    const auto push = [](Uint32 type, Uint8 button, Vec2i at) {
+      const bool isDown = type == SDL_MOUSEBUTTONDOWN;
+      SDL_Event event{.button = {.type = type,
+                                 .button = button,
+                                 .state = static_cast<Uint8>(isDown ? SDL_PRESSED : SDL_RELEASED),
+                                 .x = at.x,
+                                 .y = at.y}};
+      SDL_PushEvent(&event);
+    };
+    push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, {240, 320});
+    push(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, {240, 320});
+    push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {240, 320});
+    push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {100, 100});
+    push(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, {240, 320});
+    // Events arrive in order, so the key comes after all of them.
+    SDL_Event key{
+        .key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}};
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(Eventually([&] { return hasGoneBack.load(); }));
+  });
+  EXPECT_THAT(notes, testing::ElementsAre("down", "up", "click"));
+}
+
 TEST_F(DesktopHostTest, ARestingLoopIgnoresAHoveringMouseButWakesForAnotherThread) {
   const auto frameCount = [] {
     std::atomic<std::int64_t> count = -1;
