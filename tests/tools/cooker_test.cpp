@@ -171,5 +171,16 @@ TEST_F(Cooker, NamesTheLineOfACharacterThatItsFontDoesNotDraw) {
   EXPECT_THAT(errors, testing::Not(HasSubstr("i18n.csv:3:")));
 }
 
+// One font serves six languages, and a slip in the last of them counts as much as in the first.
+TEST_F(Cooker, HoldsEveryColumnOfAFontToIt) {
+  content.Write("fonts/fonts.json", R"({"font_en": {"columns": ["En", "It"], "thinning": 0,
+      "depth": 1, "file": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}})");
+  content.Write("fonts/materials.json", R"({"plain": [{}]})");
+  content.Write("tables/i18n.csv", "Id,En,It\nGOOD,Play,Giocherò\nBAD,Star,星\n");
+  EXPECT_EQ(Cook(), 1);
+  EXPECT_THAT(errors, HasSubstr("i18n.csv:3: font_en does not draw \"星\" (U+661F) in It"));
+  EXPECT_THAT(errors, testing::Not(HasSubstr("i18n.csv:2:")));
+}
+
 }  // namespace
 }  // namespace kelvadra

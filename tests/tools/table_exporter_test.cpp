@@ -126,6 +126,8 @@ TEST(TableExporter, RefusesEachMistakeOnceWithItsFileAndLine) {
       {"eventlevel", "30 60", "60 30", "eventlevel.csv:2: TargetPercent"},
       {"eventlevel", "2 4", "4 2", "eventlevel.csv:2: SimpleNum"},
       {"i18n", ",ko", ",", "i18n.csv:2: NAME has no text in Ko"},
+      {"i18n", ",ko", ",\\n", "i18n.csv:2: NAME has no text in Ko"},
+      {"i18n", "%n% 100%", "100%", "i18n.csv:3: LEVEL has [%n%] in En but [] in Fr"},
       {"i18n", "de %n%", "de %n", "i18n.csv:3: LEVEL has [%n%] in En but [] in De"},
   };
   for (const auto& [file, sound, broken, report] : mistakes) {
