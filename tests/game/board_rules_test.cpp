@@ -238,5 +238,21 @@ TEST_F(BoardRules, AStillBoardLetsTheLoopRestAndSoDoesAHiddenOne) {
   EXPECT_NE(loop.RestTime(), Seconds{});
 }
 
+// A piece that is picked up moves from the tray onto the board and keeps its place on the screen.
+class BoardAndTray : public testing::TestWithParam<Vec2i> {};
+
+TEST_P(BoardAndTray, ShareTheirXOriginAndScaleOnEveryScreen) {
+  BoardGame game(BoardGame::SkipTutorial, {.screenSize = GetParam()});
+  game.StartClassic();
+  const Affine board = game.View().BoardTransform->ToWorld();
+  const Affine tray = game.View().putShapeParent->ToWorld();
+  EXPECT_NEAR(board.origin.x, tray.origin.x, 1e-4f);
+  EXPECT_NEAR(Length(board.x - tray.x) + Length(board.y - tray.y), 0, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardAndTray,
+                         testing::Values(Vec2i{1080, 1920}, Vec2i{1080, 1440}, Vec2i{1080, 2400},
+                                         Vec2i{405, 720}));
+
 }  // namespace
 }  // namespace kelvadra
