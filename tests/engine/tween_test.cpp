@@ -101,6 +101,21 @@ TEST_F(TweenTest, AKilledOneStopsWhereItIsAndDoesNotComplete) {
   EXPECT_EQ(TweenRunner::Current().ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, WaitsWhileTheApplicationIsPausedUnlessItRunsInRealTime) {
+  Node& pressed = Square(root);
+  MoveXTo(node, 100, 1s).Ease(Ease::Linear);
+  MoveXTo(pressed, 100, 1s).Ease(Ease::Linear).InRealTime();
+  Advance(0.5s);
+  Pause();
+  const float pausedAt = node.position.x;
+  Advance(10s);
+  EXPECT_EQ(node.position.x, pausedAt);
+  EXPECT_EQ(pressed.position.x, 100);
+  Resume();
+  Advance(0.25s);
+  EXPECT_NEAR(node.position.x, pausedAt + 25, 2);
+}
+
 TEST_F(TweenTest, CapacityIsNoLimitAndASpeedSetsTheDuration) {
   TweenRunner::Current().SetCapacity(2, 1);
   for (int i = 0; i < 50; ++i)
