@@ -9,8 +9,11 @@
 #include "engine/render/png.h"
 #include "engine/scene/object_template.h"
 #include "resources/asset_loader.h"
+#include "support/captured_log.h"
 #include "support/test_engine.h"
 #include "templates/register_templates.h"
+#include "ui/ui_asset_path_config.h"
+#include "ui/window_names.h"
 
 namespace kelvadra {
 namespace {
@@ -42,6 +45,25 @@ TEST(ShippedAssets, EveryPathThatTheGameNamesLoads) {
     EXPECT_EQ(request->Error(), "");
     if (const auto objectTemplate = request->As<ObjectTemplate>()) objectTemplate->Instantiate();
   }
+}
+
+// A window is asked for by its name, and the path of its template is only put together at the
+// start.
+TEST(ShippedAssets, EveryWindowThatTheGameNamesIsBuiltWithoutAComplaint) {
+  TestEngine test;
+  RegisterTemplates();
+  const CapturedLog log;
+  const auto table = ScriptableObjectManager::Instance().GetUIPathConfig();
+  ASSERT_NE(table, nullptr);
+  const std::string_view home = WindowName::HOME_PAGE_UI;
+  const std::set<std::string> names = TextsInSources(home.substr(0, home.rfind('.') + 1), R"(\w+)");
+  ASSERT_TRUE(names.contains(std::string(home)));
+  for (const std::string& name : names) {
+    const LoadRequestPtr request = AssetLoader::LoadAsset(table->GetUIPathByClassName(name));
+    ASSERT_EQ(request->Error(), "") << name;
+    request->As<ObjectTemplate>()->Instantiate();
+  }
+  EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
 TEST(ShippedAssets, EverySpriteThatTheGameNamesIsInAnAtlas) {
