@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "config/path_define.h"
+#include "config/table_manager.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/files.h"
 #include "engine/render/png.h"
@@ -13,6 +14,7 @@
 #include "support/test_engine.h"
 #include "templates/register_templates.h"
 #include "ui/ui_asset_path_config.h"
+#include "ui/ui_helper.h"
 #include "ui/window_names.h"
 
 namespace kelvadra {
@@ -87,6 +89,25 @@ TEST(ShippedAssets, EverySpriteThatTheGameNamesIsInAnAtlas) {
     }
   }
   for (const std::string& name : names) EXPECT_NE(AssetLoader::LoadSprite(name), nullptr) << name;
+}
+
+// The events' table chooses the medals and the map pictures, so a new row must not name art that
+// was never drawn.
+TEST(ShippedAssets, EveryMedalAndMapThatTheEventTableNamesIsThere) {
+  TestEngine test;
+  TableManager::LoadTableInEditor(std::filesystem::path(KELVADRA_ASSETS) / Res::TABLE);
+  ASSERT_FALSE(TableManager::GetEventconfig()->empty());
+  for (const Tab_Eventconfig& event : *TableManager::GetEventconfig()) {
+    SCOPED_TRACE(event.Id);
+    ASSERT_EQ(event.MedalStyle.size(), 3u);
+    for (std::size_t layer = 0; const char* piece : {"belt", "bg", "center"}) {
+      const auto name = fmt::format("tex_adv_medal_{}_{}", piece, event.MedalStyle[layer++]);
+      EXPECT_NE(AssetLoader::LoadSprite(name, Res::ATLAS_EVENT), nullptr) << name;
+    }
+    for (int number = 1; number <= 6; ++number) {
+      EXPECT_NE(UIHelper::GetEventMapSprite(event.ImageId, number), nullptr) << number;
+    }
+  }
 }
 
 TEST(ShippedAssets, TheBackgroundsAndMapPicturesHaveTheirSizes) {
