@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/table_reader.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "tables/table_checks.h"
 #include "tables/table_writer.h"
@@ -192,6 +193,18 @@ TEST(TableExporter, RefusesAMissingFile) {
   Files files = SoundFiles();
   files.erase("i18n");
   EXPECT_THAT(Report(Load(files)), ElementsAre(HasSubstr("i18n.csv:1: cannot be read")));
+}
+
+// The build runs the exporter, and a fault must stop it before the game gets a table.
+TEST(TableExporter, FailsTheBuildAndWritesNoTable) {
+  Files files = SoundFiles();
+  files["i18n"] += "EMPTY,,,,,,,,\n";
+  const TempFolder content, out;
+  for (const auto& [name, text] : files) content.Write("tables/" + name + ".csv", text);
+  ChildProcess exporter({KELVADRA_TABLES, content.Path(), out.Path() / "Table.bytes"});
+  EXPECT_EQ(exporter.Wait(), 1);
+  EXPECT_THAT(exporter.Errors(), HasSubstr("i18n.csv:4: EMPTY has no text in En"));
+  EXPECT_FALSE(std::filesystem::exists(out.Path() / "Table.bytes"));
 }
 
 }  // namespace
