@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include <fmt/format.h>
@@ -171,13 +172,26 @@ TEST_F(Cooker, NamesTheLineOfACharacterThatItsFontDoesNotDraw) {
   EXPECT_THAT(errors, testing::Not(HasSubstr("i18n.csv:3:")));
 }
 
-// One font serves six languages, and a slip in the last of them counts as much as in the first.
-TEST_F(Cooker, HoldsEveryColumnOfAFontToIt) {
-  content.Write("fonts/fonts.json", R"({"font_en": {"columns": ["En", "It"], "thinning": 0,
-      "depth": 1, "file": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}})");
-  content.Write("fonts/materials.json", R"({"plain": [{}]})");
-  content.Write("tables/i18n.csv", "Id,En,It\nGOOD,Play,Giocherò\nBAD,Star,星\n");
-  EXPECT_EQ(Cook(), 1);
+// One font serves six languages, and a slip in the last of them counts as much as in the first. A
+// cooked font is checked again when only the texts change.
+TEST_F(Cooker, HoldsEveryColumnOfAFontToItAfterEachEdit) {
+  // A font needs the licence that lies beside the content.
+  const TempFolder project;
+  project.Write("NOTICE.md", "licences");
+  const fs::path texts = project.Write("content/tables/i18n.csv", "Id,En,It\nGOOD,Play,Giocherò\n");
+  project.Write("content/fonts/materials.json", R"({"plain": [{}]})");
+  project.Write("content/fonts/fonts.json", R"({"font_en": {"columns": ["En", "It"],
+      "thinning": 0, "depth": 1, "file": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}})");
+  const auto cook = [&] {
+    ChildProcess cooker(
+        {KELVADRA_COOKER, project.Path() / "content", assets.Path(), work.Path() / "record.json"});
+    const int exitCode = cooker.Wait();
+    errors = cooker.Errors();
+    return exitCode;
+  };
+  ASSERT_EQ(cook(), 0) << errors;
+  std::ofstream(texts, std::ios::app) << "BAD,Star,星\n";
+  EXPECT_EQ(cook(), 1);
   EXPECT_THAT(errors, HasSubstr("i18n.csv:3: font_en does not draw \"星\" (U+661F) in It"));
   EXPECT_THAT(errors, testing::Not(HasSubstr("i18n.csv:2:")));
 }
