@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/canvas/controls.h"
@@ -46,6 +49,24 @@ TEST_F(InputTest, TheReleaseGoesToWhatWasPressedAfterItMovedAndAMaskRose) {
   Release();
   Tap(CENTER);
   EXPECT_THAT(notes, ElementsAre("down", "up"));
+}
+
+// So a shield on the highest layer covers every window, whenever either was made.
+TEST_F(InputTest, ATouchGoesToWhatIsDrawnOnTopWhateverItsPlaceInTheTree) {
+  using Limits = std::numeric_limits<std::int32_t>;
+  SetSortingLayers({"Low", "High"});
+  for (const auto& [layer, order, name] :
+       {std::tuple{"High", Limits::min(), "shield"}, std::tuple{"Low", Limits::max(), "window"}}) {
+    Node& node = Square(root);
+    auto& canvas = node.Add<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingLayer = layer;
+    canvas.sortingOrder = order;
+    node.Add<PointerTrigger>().downs.Subscribe(
+        [this, name](const Pointer&) { notes.push_back(name); });
+  }
+  Tap(CENTER);
+  EXPECT_THAT(notes, ElementsAre("shield"));
 }
 
 TEST_F(InputTest, LosingFocusOrPausingCancelsThePress) {
