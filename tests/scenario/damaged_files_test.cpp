@@ -59,8 +59,11 @@ class DamagedSaves : public testing::Test {
   Device device{[] {
     Given::AdventureLevel(1, 5);
     User().SetCanAdsShow(true);
+    User().SetPopNoti(true);  // The pause at the quit schedules reminders.
   }};
-  std::map<std::string, std::string> files{{"SaveData", ""}, {"GameSaveSetting", ""}};
+  // Every file that the game reads back in plain text; a change to an encrypted one is refused.
+  std::map<std::string, std::string> files{
+      {"SaveData", ""}, {"GameSaveSetting", ""}, {"GoogleAdsTaichiData", ""}, {"Reminders", ""}};
 };
 
 TEST_F(DamagedSaves, ExtremeNumbersLeaveTheGamePlayable) {
