@@ -45,6 +45,21 @@ TEST_F(EventAnalytics, TheGameMayQuitWhileTheWorkerAnswers) {
   EXPECT_EQ(test.loop.ExitCode(), 0);
 }
 
+// A failed check comes back by the same way as a good one, and holds every event back.
+TEST(UnavailableEventAnalytics, SendNothingAndLetTheGameQuit) {
+  TestEngine test;
+  Scene::Current().CreateNode("").Add<LocalEventAnalytics>(false);
+  FirebaseManager& adapter = *FirebaseManager::Instance();
+  adapter.Init();
+  adapter.LogFirebaseEvent("Early", {{"n", 1}});
+  test.Frames(2);
+  adapter.LogFirebaseEvent("Late", {{"n", 2}});
+  adapter.LogFirebaseEvent("Bare");
+  EXPECT_THAT(OutboxNames(), testing::IsEmpty());
+  test.Quit();
+  EXPECT_EQ(test.loop.ExitCode(), 0);
+}
+
 TEST_F(EventAnalytics, TheOutboxKeepsTheLatestEventsWithinItsBound) {
   const std::string filler(10'000, 'x');
   for (std::int64_t number = 0; number < 100; ++number) {
