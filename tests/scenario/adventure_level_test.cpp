@@ -189,11 +189,15 @@ TEST(AdventureStart, TheTargetBannerBlocksTouchesUntilItHasGone) {
   EXPECT_TRUE(player.CanTap("pause"));
 }
 
-TEST(AdventureStart, ABrokenNextLevelLeadsToTheMapWithAMessage) {
-  Player player(At(1, 1));
+void BreakSecondLevel() {
   Assets().Register(fmt::format("Assets/Game/GameRes/Texts/EventLevel/{}.json",
                                 TableManager::GetEventlevelByID(1002)->TemplateID),
                     std::make_shared<TextAsset>("{}"));
+}
+
+TEST(AdventureStart, ABrokenNextLevelLeadsToTheMapWithAMessage) {
+  Player player(At(1, 1));
+  BreakSecondLevel();
   StartLevel(player);
   WinAtOnce(player);
   TapWhenFree(player, "nextLevel");
@@ -203,6 +207,19 @@ TEST(AdventureStart, ABrokenNextLevelLeadsToTheMapWithAMessage) {
   player.Wait(10s);
   EXPECT_THAT(player.OpenWindows(), ElementsAre(WindowName::ADVANTURE_MAIN_VIEW));
   EXPECT_EQ(player.Text("level"), "Level 2");
+}
+
+// This is the one way from a board, which shows the banner, straight to the map.
+TEST(AdventureStart, TheMapHidesTheBannerThatTheBoardShowed) {
+  Player player(At(1, 1));
+  BreakSecondLevel();
+  StartLevel(player);
+  EXPECT_TRUE(player.Sees("SampleBanner"));
+  WinAtOnce(player);
+  TapWhenFree(player, "nextLevel");
+  player.Wait(1s);
+  ASSERT_THAT(player.OpenWindows(), ElementsAre(WindowName::ADVANTURE_MAIN_VIEW));
+  EXPECT_FALSE(player.Sees("SampleBanner"));
 }
 
 TEST(AdventureStart, TheFirstWinAsksForARatingAndTheSecondAllowsInterstitials) {
