@@ -85,7 +85,9 @@ bool PlayLife(std::uint64_t seed, Ledger& ledger, bool isTraced) {
 
     // Whatever was in the files may now be lost, but the game must go on. It may complain.
     Vandal vandal(random.Next());
-    for (const char* file : {"SaveData", "GameSaveSetting"}) vandal.Damage(data.Path() / file);
+    for (const char* file : {"SaveData", "GameSaveSetting", "GoogleAdsTaichiData", "Reminders"}) {
+      vandal.Damage(data.Path() / file);
+    }
     ledger.memory = {
         .wallClock = ledger.memory.wallClock, .hasDamagedFiles = true, .bestScore = INT_MIN};
   }
