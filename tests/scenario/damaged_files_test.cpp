@@ -108,5 +108,26 @@ TEST(DamagedContent, AConfigurationIsTakenOrRefusedInOneLine) {
   }
 }
 
+// Damage that the reader lets through still changes accounts, keys, passwords and tokens.
+TEST(DamagedContent, ATakenConfigurationLeavesTheGamePlayable) {
+  const std::string shipped = ReadFile(KELVADRA_ASSETS "/config.json").value();
+  const nlohmann::json original = nlohmann::json::parse(shipped);
+  const TempFolder folder;
+  Vandal vandal(2);
+  int taken = 0;
+  for (int round = 0; round < 200 && taken < 8; ++round) {
+    const std::string damaged = vandal.Damaged(shipped);
+    const std::filesystem::path file = folder.Write("config.json", damaged);
+    const bool isChanged = nlohmann::json::parse(damaged, nullptr, false) != original;
+    if (!isChanged || LoadConfiguration(file)) continue;
+    SCOPED_TRACE(damaged);
+    Device device;
+    device.settings.configFile = file;
+    device.Run(PlayAClassicGame);
+    ++taken;
+  }
+  EXPECT_EQ(taken, 8);
+}
+
 }  // namespace
 }  // namespace kelvadra
