@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "config/configuration.h"
+#include "config/table_manager.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/text_asset.h"
 #include "frame/game_facade.h"
 #include "player/device.h"
 #include "puzzle/adventure/level_parser.h"
+#include "scenario/adventure_steps.h"
 #include "support/vandal.h"
 
 namespace kelvadra {
@@ -127,6 +131,27 @@ TEST(DamagedContent, ATakenConfigurationLeavesTheGamePlayable) {
     ++taken;
   }
   EXPECT_EQ(taken, 8);
+}
+
+// A layout that is taken may still leave no room, or hold nothing but gems.
+TEST(DamagedContent, ALevelOfAnyTakenLayoutComesToAnEnd) {
+  for (const GridType type : {GridType::None, GridType::Empty, GridType::Green, GridType::RedGem}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Device(Adventure::At(1, 1)).Run([type](Player& player) {
+      const nlohmann::json layout{{"LevelGridData", std::vector(81, static_cast<int>(type))}};
+      Assets().Register(fmt::format("Assets/Game/GameRes/Texts/EventLevel/{}.json",
+                                    TableManager::GetEventlevelByID(1001)->TemplateID),
+                        std::make_shared<TextAsset>(layout.dump()));
+      player.frameLength = HURRIED_FRAME;
+      Adventure::StartLevel(player);
+      player.PlayToEnd();
+      const auto isEnded = [&] {
+        return player.IsOpen(WindowName::ADVANTURE_FAILED_VIEW) ||
+               player.IsOpen(WindowName::ADVANTURE_WELLDONE);
+      };
+      player.WaitUntil(isEnded, "the level's result");
+    });
+  }
 }
 
 }  // namespace
