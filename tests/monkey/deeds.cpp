@@ -54,10 +54,18 @@ std::optional<BotMove> Monkey::ChooseMove() {
 
 bool Monkey::Move() {
   const std::optional<BotMove> move = ChooseMove();
-  const bool isHeld = move && mHand.Carry(*move);
+  const bool isHeld = move && mHand.Carry(*move, Detour(*move));
   if (move) mHand.Release();
   mLedger.tally.moves += isHeld;
   return isHeld;
+}
+
+// On its way the piece may pass over another place where it fits, which must show nothing after.
+std::optional<Vec2i> Monkey::Detour(const BotMove& move) {
+  if (!Chance(0.3)) return std::nullopt;
+  std::vector<BotMove> others = AllMoves();
+  std::erase_if(others, [&](const BotMove& other) { return other.slot != move.slot; });
+  return others.empty() ? std::nullopt : std::optional(Pick(mRandom, others).leftBottom);
 }
 
 void Monkey::PlayOn() {

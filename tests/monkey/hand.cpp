@@ -91,17 +91,21 @@ bool Hand::Tap(std::string_view control) {
   });
 }
 
-bool Hand::Carry(const BotMove& move) {
+bool Hand::Carry(const BotMove& move, std::optional<Vec2i> detour) {
   GameManager& game = GameManager::Instance();
   const Handle<Shape> piece = game.PutShapes()[move.slot];
-  const Vec2i rightTop = move.CellAt(piece->shapeVector - 1);
+  const Vec2i size = piece->shapeVector - 1;
   Point(PointerEvent::Kind::Down, CentreOnScreen(piece->clickArea));
   if (!piece || game.CatchShape() != piece) return false;
 
   Trace(fmt::format("carry piece {} to {}, {}", move.slot, move.leftBottom.x, move.leftBottom.y));
   const auto at = [&](Vec2i cell) { return CentreOnScreen(game.GetGridMatrix()[cell.x][cell.y]); };
-  const Vec2 place = (at(move.leftBottom) + at(rightTop)) / 2.f;
-  Point(PointerEvent::Kind::Move, mPointer + place - CentreOnScreen(piece));
+  const auto holdOver = [&](Vec2i leftBottom) {
+    const Vec2 place = (at(leftBottom) + at(BotMove{move.slot, leftBottom}.CellAt(size))) / 2.f;
+    Point(PointerEvent::Kind::Move, mPointer + place - CentreOnScreen(piece));
+  };
+  if (detour) holdOver(*detour);
+  holdOver(move.leftBottom);
   return true;
 }
 

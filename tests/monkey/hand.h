@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "bot/situation.h"
@@ -39,8 +41,9 @@ class Hand {
   bool TapAny(Random& random);
   bool Tap(std::string_view control);
 
-  // Picks the piece up and holds it over its place. False when it cannot be picked up.
-  bool Carry(const BotMove& move);
+  // Picks the piece up and holds it over its place, by way of another place if one is given.
+  // False when it cannot be picked up.
+  bool Carry(const BotMove& move, std::optional<Vec2i> detour = std::nullopt);
 
  private:
   void Step(Seconds length);

@@ -37,6 +37,7 @@ class Monkey {
   // What a burst is made of, in deeds.cpp.
   void DoSomething();
   std::optional<BotMove> ChooseMove();
+  std::optional<Vec2i> Detour(const BotMove& move);
   bool Move();
   void PlayOn();
   void PlayToTheEnd();
