@@ -1,6 +1,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include <fmt/core.h>
+
 #include "player/player.h"
 #include "puzzle/adventure/event_activity_manager.h"
 #include "puzzle/game_manager.h"
@@ -213,6 +215,25 @@ void TourAdventure(Studio& studio) {
   player.Wait(2s);
   player.Tap("nextLevel");
   shootAfter(1s, "over");
+}
+
+// Each event's map with its first, middle and last level in view.
+void TourMaps(Studio& studio) {
+  Player player([] { Given::AdventureLevel(1, 1); }, studio.facts);
+  User().SetPopRate(true);
+  for (int event = 1; event <= 4; ++event) {
+    User().SetCurEventId(event);
+    EventActivityManager::Instance().CheckInProgressEvent();
+    const int last = EventActivityManager::Instance().GetInProgressEventLevelCount();
+    for (const int level : {1, (last + 1) / 2, last}) {
+      User().SetCurEventLevel(level);
+      player.Tap("advanture");
+      player.Wait(1s);
+      studio.Shoot(player, fmt::format("{}-{:03}", event, level));
+      player.Tap("close");
+      player.Wait(0.5s);
+    }
+  }
 }
 
 }  // namespace kelvadra

@@ -15,6 +15,7 @@ void TourTutorial(Studio& studio);
 void TourClassic(Studio& studio);
 void TourWords(Studio& studio);
 void TourAdventure(Studio& studio);
+void TourMaps(Studio& studio);
 
 struct Tour {
   std::string_view name;
@@ -24,7 +25,7 @@ struct Tour {
 inline constexpr Tour TOURS[] = {
     {"loading", TourLoading},     {"home", TourHome},       {"cards", TourCards},
     {"tutorial", TourTutorial},   {"classic", TourClassic}, {"words", TourWords},
-    {"adventure", TourAdventure},
+    {"adventure", TourAdventure}, {"maps", TourMaps},
 };
 
 }  // namespace kelvadra
