@@ -13,7 +13,6 @@
 namespace Orvantel::UI {
 namespace {
 
-// The track follows the switch only once the switch shows the change.
 void SwitchMusic(SettingViewUI& view, bool isOn) {
   const bool wasOn = User().MusicOpened();
   User().SetMusicOpened(isOn);
@@ -50,25 +49,28 @@ void SettingViewUIMediator::OnRegister() {
        [] { UIManager::Instance()->OpenUIWindow(WindowName::MORE_SETTING_VIEW, WITH_ANIM); });
   Bind(mView->closeButton, &SettingViewUI::CloseAndDestroy);
 
-  const auto setter = [](void (UserProxy::*set)(bool)) { return std::bind_front(set, &User()); };
-  BindSwitch(mView->soundToggle, soundToggleCount, setter(&UserProxy::SetSoundOpened),
-             &SettingViewUI::SoundOpen);
-  BindSwitch(
-      mView->musicToggle, musicToggleCount, [this](bool isOn) { SwitchMusic(*mView, isOn); },
-      nullptr);
-  BindSwitch(mView->notiToggle, notiToggleCount, setter(&UserProxy::SetNotiOpened),
-             &SettingViewUI::NotiOpen);
-  BindSwitch(mView->vibrateToggle, vibToggleCount, setter(&UserProxy::SetVibrateOpened),
-             &SettingViewUI::VibrateOpen);
+  // A switch stores its value and then shows it; the music follows only after that.
+  const auto storeAndShow = [this](void (UserProxy::*set)(bool), void (SettingViewUI::*show)()) {
+    return [this, set, show](bool isOn) {
+      (User().*set)(isOn);
+      (*mView.*show)();
+    };
+  };
+  BindSwitch(mView->soundToggle, soundToggleCount,
+             storeAndShow(&UserProxy::SetSoundOpened, &SettingViewUI::SoundOpen));
+  BindSwitch(mView->musicToggle, musicToggleCount,
+             [this](bool isOn) { SwitchMusic(*mView, isOn); });
+  BindSwitch(mView->notiToggle, notiToggleCount,
+             storeAndShow(&UserProxy::SetNotiOpened, &SettingViewUI::NotiOpen));
+  BindSwitch(mView->vibrateToggle, vibToggleCount,
+             storeAndShow(&UserProxy::SetVibrateOpened, &SettingViewUI::VibrateOpen));
 }
 
 void SettingViewUIMediator::BindSwitch(const Handle<Toggle>& toggle, int& count,
-                                       std::function<void(bool)> store,
-                                       void (SettingViewUI::*show)()) {
-  BindToggle(toggle, count, [this, toggle, store = std::move(store), show](bool isOn) {
+                                       std::function<void(bool)> change) {
+  BindToggle(toggle, count, [toggle, change = std::move(change)](bool isOn) {
     LogManager::Log(toggle->GetNode().name, ": ", isOn);
-    store(isOn);
-    if (show) (*mView.*show)();
+    change(isOn);
   });
 }
 

@@ -34,9 +34,7 @@ class SettingViewUIMediator final : public WindowMediator<SettingViewUI> {
   void OnRegister() override;
 
  private:
-  // Without `show`, `store` redraws the switch itself.
-  void BindSwitch(const Handle<Toggle>& toggle, int& count, std::function<void(bool)> store,
-                  void (SettingViewUI::*show)());
+  void BindSwitch(const Handle<Toggle>& toggle, int& count, std::function<void(bool)> change);
 
   int soundToggleCount = 0;
   int musicToggleCount = 0;
