@@ -47,6 +47,24 @@ TEST(RoundImage, CoversItsRectangleLessTheCorners) {
   }
 }
 
+// A sprite packed into a quarter of an atlas: a corner that reached past its own part of the
+// texture would show a neighbour's picture.
+TEST(RoundImage, ShowsEveryPartOfItsSpriteWhereItBelongs) {
+  auto quarter = std::make_shared<Sprite>();
+  quarter->uv = {{0.5f, 0.5f}, {1, 0}};
+  RoundImage image;
+  image.sprite = quarter;
+  image.Radius = 20;
+  Mesh mesh;
+  const Rect rect = Rect::Around({}, {200, 100});
+  image.BuildMesh(mesh, {rect, 1, 1});
+  for (const Vertex& vertex : mesh.vertices) {
+    const Vec2 expected = quarter->uv.At((vertex.position - rect.min) / rect.Size());
+    EXPECT_NEAR(vertex.uv.x, expected.x, 1e-5) << vertex.position.x << ", " << vertex.position.y;
+    EXPECT_NEAR(vertex.uv.y, expected.y, 1e-5) << vertex.position.x << ", " << vertex.position.y;
+  }
+}
+
 TEST(UIGradient, RunsFromTheSecondColourToTheFirst) {
   const Rect rect = Rect::Around({}, {200, 100});
   for (const float angle : {0.f, 90.f}) {
