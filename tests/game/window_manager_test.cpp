@@ -219,6 +219,14 @@ TEST_F(WindowManager, AnInterruptedEnterAnimationDoesNotEnd) {
   EXPECT_EQ(dialog->windowStatus, Status::Close);
 }
 
+TEST_F(WindowManager, AWindowWithoutATemplateIsReportedAndNothingOpens) {
+  const CapturedLog log;
+  const int opened = ui.GetOpenedUIs();
+  EXPECT_FALSE(ui.OpenUIWindow("Orvantel.UI.MissingView", WITH_ANIM));
+  EXPECT_EQ(ui.GetOpenedUIs(), opened);
+  EXPECT_THAT(log.lines, Contains(HasSubstr("Orvantel.UI.MissingView has no template")));
+}
+
 TEST_F(WindowManager, LogsWhatAWindowThrowsAndGoesOn) {
   OrvantelLog::enabled = true;
   const CapturedLog log;
