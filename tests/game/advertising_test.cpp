@@ -238,6 +238,7 @@ TEST_F(ReviveVideo, WatchedToItsEndItRevivesOnceAndIsNotFollowedByAnInterstitial
   Leave();
   EXPECT_THAT(heard, ElementsAre(NotiName::GAME_REVIVE));
   EXPECT_EQ(GameManager::Instance().GetSingleUseData().reviveTimes, 1);
+  EXPECT_EQ(User().RvAdWatched(), 10);
   EXPECT_FALSE(App().IsPaused() || IsOverlayOpen() || Rules().IsRvPlayed());
   EXPECT_THAT(LoggedValues("AdShow_Rv", "pos"), ElementsAre("game_revive"));
   EXPECT_THAT(OutboxNames("Rv_Watch"), ElementsAre("Rv_Watch10"));
