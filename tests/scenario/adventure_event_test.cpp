@@ -1,5 +1,7 @@
 #include "foundation/time_tool.h"
 #include "scenario/adventure_steps.h"
+#include "screens/home_page_ui.h"
+#include "ui/ui_helper.h"
 
 namespace kelvadra::Adventure {
 namespace {
@@ -16,6 +18,9 @@ void ExpectLocked(Player& player) {
 // The event's time runs from the first visit to its map, not from the unlock.
 void ExpectFreshEvent(Player& player, std::string_view name) {
   EXPECT_TRUE(player.Reads(name));
+  // The card shows the picture of the event that it names, also on the day that it unlocks.
+  EXPECT_EQ(UIManager::Instance()->GetUI<HomePageUI>()->eventMapImage->sprite,
+            UIHelper::GetEventMapSprite(EventActivityManager::Instance().GetImageId(), 5));
   EXPECT_TRUE(player.Reads(I18N::T("UI_EVENT_START")));
   EXPECT_TRUE(player.Sees("redPoint"));
   player.MoveWallClock(24h * 100);
