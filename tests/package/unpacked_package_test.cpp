@@ -26,6 +26,7 @@ class UnpackedPackage : public testing::Test {
     if (!fs::exists(KELVADRA_PACKAGE)) {
       GTEST_SKIP() << "there is no package: scripts/package makes " KELVADRA_PACKAGE;
     }
+    // An old package would pass or fail for code that is no longer there.
     if (fs::last_write_time(KELVADRA_PACKAGE) < fs::last_write_time(KELVADRA_PROGRAM)) {
       GTEST_SKIP() << "the package is older than the program: scripts/package makes it again";
     }
@@ -47,7 +48,8 @@ class UnpackedPackage : public testing::Test {
     EXPECT_EQ(program.Wait(), 0) << program.Errors();
   }
 
-  bool HasLeftTheTutorialsStart() const {
+  // The first main-scene start marks the player as no longer new, and saves that at once.
+  bool KnowsThePlayer() const {
     const auto text = engine::ReadFile(home.Path() / "kelvadra/SaveData");
     const auto saved = nlohmann::json::parse(text.value_or("null"), nullptr, false);
     return saved.is_object() && saved["user.data.save.key"]["firstEnterGame"] == false;
@@ -72,9 +74,9 @@ Look HomePage() {
 TEST_F(UnpackedPackage, ShowsTheHomePageFromItsInstalledPlaceAndQuitsOnSigterm) {
   // A new player goes straight into the tutorial; the launch after that opens the home page.
   ChildProcess first = Launch();
-  EXPECT_TRUE(Eventually([&] { return HasLeftTheTutorialsStart() || first.HasEnded(); }));
+  EXPECT_TRUE(Eventually([&] { return KnowsThePlayer() || first.HasEnded(); }));
   Quit(first);
-  ASSERT_TRUE(HasLeftTheTutorialsStart()) << first.Errors();
+  ASSERT_TRUE(KnowsThePlayer()) << first.Errors();
 
   ChildProcess second = Launch();
   EXPECT_TRUE(ComesToShow(*display, HomePage())) << second.Errors();
