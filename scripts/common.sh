@@ -26,3 +26,10 @@ build() {
   (cd "$root" && cmake --preset "$preset" --log-level=WARNING >/dev/null)
   cmake --build "$root/build/$preset" ${1:+--target "$@"}
 }
+
+# The Debian package that scripts/package makes from the release build.
+package_file() {
+  local name
+  name=$(sed -n 's/^set(CPACK_DEBIAN_FILE_NAME "\(.*\)")$/\1/p' "$root/build/release/CPackConfig.cmake")
+  echo "$root/build/release/$name"
+}

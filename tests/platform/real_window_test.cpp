@@ -3,7 +3,7 @@
 
 #include "engine/canvas/image.h"
 #include "player/player.h"
-#include "support/virtual_display.h"
+#include "support/screen_look.h"
 
 namespace kelvadra {
 namespace {
@@ -11,19 +11,7 @@ namespace {
 const Vec2i SCREEN{405, 720};
 constexpr std::uint64_t SEED = 3;
 
-// A pixel of the screen, and the colour that it should come to have.
-struct Sample {
-  Vec2i at;
-  Pixel color;
-};
-using Look = std::vector<Sample>;
-
 Vec2i FromTopLeft(Vec2 screen) { return {screen.x, SCREEN.y - screen.y}; }
-
-bool IsAlike(Pixel a, Pixel b) {
-  constexpr int TOLERANCE = 12;
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= TOLERANCE;
-}
 
 // The real program in its window. A twin plays the same seed without a window, and so knows where
 // the mouse must go and what the window must show before it does: no step depends on a fixed time.
@@ -41,13 +29,9 @@ class RealWindow : public testing::Test {
   }
 
   Look LookOf(const std::vector<Vec2>& points) {
-    const Bitmap picture = twin.host.Screenshot();
-    Look look;
-    for (const Vec2 point : points) {
-      const Vec2i at = FromTopLeft(point);
-      look.push_back({at, picture.At(at.x, at.y)});
-    }
-    return look;
+    std::vector<Vec2i> pixels;
+    for (const Vec2 point : points) pixels.push_back(FromTopLeft(point));
+    return ::LookOf(twin.host.Screenshot(), pixels);
   }
 
   // The middle of each tile in the tray and, with `hasBoard`, of each cell.
@@ -67,14 +51,7 @@ class RealWindow : public testing::Test {
     return LookOf(points);
   }
 
-  bool ComesToShow(const Look& look) {
-    return Eventually([&] {
-      const Bitmap picture = display.Screenshot();
-      return std::ranges::all_of(look, [&](const Sample& sample) {
-        return IsAlike(picture.At(sample.at.x, sample.at.y), sample.color);
-      });
-    });
-  }
+  bool ComesToShow(const Look& look) { return ::ComesToShow(display, look); }
 
   void DragInBoth(Slot slot, Cell leftBottom) {
     twin.PickUp(slot);
