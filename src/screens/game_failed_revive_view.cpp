@@ -28,7 +28,9 @@ void GameFailedReviveView::OnOpen() {
   SaveManager::Instance().ClearLocalByMode(GameManager::Instance().GetGameType(), false);
   GameLogManager::Instance().SendFailedReviveGameLog();
 
-  mTimerDisp = Timer::AfterFrames(30).Subscribe(this, [this] {
+  // The first tick keeps its own time: a video shown and closed before it does not move it.
+  mFirstTick = Timer::AfterFrames(30).Subscribe(this, [this] {
+    if (hasTimerStopped) return;
     Tick(0);
     StartTimer();
   });

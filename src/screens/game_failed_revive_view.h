@@ -32,6 +32,7 @@ class GameFailedReviveView final : public UIWindowBase {
   void PlayTimerAnim();
   void HandleTimeUp();
 
+  Subscription mFirstTick;
   Subscription mTimerDisp;
   int timer = SECONDS;
   bool hasTimerStopped = false;

@@ -124,6 +124,14 @@ TEST(ControlSearch, BestFitsNeedAFillOfFifteen) {
               Contains(2));
 }
 
+// The current board's status list records no position for a shape that the weighting leaves out,
+// while a best fit may still be such a shape.
+TEST(ControlSearch, ABestFitThatTheWeightingLeavesOutGivesALookAheadNothingToBuildOn) {
+  const BoardCells hole = Board({".#", "..#", "##", "", "", "########.", "", "#"});
+  EXPECT_THAT(Generate(hole, {304, 202, 102}, Only({2, 11})), Contains(11));
+  EXPECT_THAT(Generate(hole, {304, 202, 102}, Only({2})), IsEmpty());
+}
+
 TEST(ControlSearch, AFailedPairFailsForTheRestOfItsDealOnly) {
   const std::vector<BoardCells> boards = BoardsFromPlay(500);
   const auto board = std::ranges::find_if(boards, [](const BoardCells& each) {

@@ -156,6 +156,22 @@ TEST(AdventureMedal, OutlastsAQuitBeforeItsCeremonyButLeavesTheMapWithItsEvent) 
   });
 }
 
+// The refresh that starts the ceremony also rolls an ended event over, before the medal appears.
+TEST(AdventureMedal, TheCeremonyAfterARollOverRevealsTheMedalOfTheEventThatWasWon) {
+  Player player(At(1, 48));
+  StartLevel(player);
+  LetEventExpire(player);
+  WinAtOnce(player);
+  TapWhenFree(player, "nextLevel");
+  player.WaitFor(WindowName::ADVANTURE_END_VIEW);
+  ASSERT_THAT(Events().GetMedalStyle(), testing::ElementsAre(3, 4, 3));
+
+  player.Wait(2s);
+  const std::vector<AdvantureMedal*> medals = Map().medalParent->GetAllInChildren<AdvantureMedal>();
+  ASSERT_EQ(medals.size(), 1u);
+  EXPECT_EQ(medals[0]->centerBg->sprite->name, "tex_adv_medal_bg_1");
+}
+
 TEST(AdventureMedal, TheAwardTabListsOneForEachDay) {
   Player player(At(1, 1));
   const auto finishEventAndListDates = [&](int eventId) {

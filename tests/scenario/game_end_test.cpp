@@ -121,6 +121,17 @@ TEST_F(GameEnd, AVideoClosedEarlyLetsTheCountGoOnFromWhereItStood) {
   ExpectOneResultAndANewGame();
 }
 
+TEST_F(GameEnd, AVideoClosedAtOnceLeavesTheFirstTickWhereItWas) {
+  ReachTheOffer();
+  player.Tap("rvRevive");
+  player.Tap("adClose");
+  const Seconds closed = player.host.Now();
+  WaitForCount("4");
+  EXPECT_LT(player.host.Now() - closed, 0.8s);
+  EXPECT_EQ(CountDown(), "43210");
+  ExpectOneResultAndANewGame();
+}
+
 TEST_F(GameEnd, AVideoClosedInTheLastSecondRunsOutOnceAndNeverBelowZero) {
   ReachTheOffer();
   WaitForCount("0");
