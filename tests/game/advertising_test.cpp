@@ -88,15 +88,24 @@ TEST_F(Interstitial, TheGapCountsFromTheCloseAndHalvesAfterTheFirstWeek) {
   EXPECT_THAT(OutboxNames("NoAdsLoad"), IsEmpty());
 }
 
-TEST_F(Interstitial, ADisplayFailureLetsTheOverlayRunOutAndKeepsTheNextResumeOffer) {
+TEST_F(Interstitial, ADisplayFailureLetsTheOverlayRunOutAndOnlyTheNextResumeAsksForNone) {
   SetStandIn("interstitial", "displayFailure");
   OfferAndWait();
   EXPECT_FALSE(App().IsPaused() || AdsManager::Instance().IsPlayingAd());
-  EXPECT_FALSE(AdsManager::Instance().IsShowAdPausedGame());
+  EXPECT_TRUE(AdsManager::Instance().IsShowAdPausedGame());
   game.Advance(1.4s);
   EXPECT_EQ(continued, 1);
   EXPECT_TRUE(AdsManager::Instance().IsInterstitialAdReady());
   EXPECT_THAT(OutboxNames("ad_impression"), IsEmpty());
+
+  for (int resume = 0; resume < 2; ++resume) {
+    game.Rest(40s);
+    game.Pause();
+    game.Resume();
+    game.Advance(0.2s);
+    EXPECT_FALSE(AdsManager::Instance().IsShowAdPausedGame());
+  }
+  EXPECT_THAT(LoggedValues("AdShow_Inter", "pos"), ElementsAre("normal_fail_game", "resume"));
 }
 
 TEST_F(Interstitial, AResumeShowsOneWhoseOwnPauseAsksForNoOther) {
@@ -257,7 +266,8 @@ TEST_F(ReviveVideo, ADisplayFailureCountsAsAnEarlyClose) {
   SetStandIn("rewarded", "displayFailure");
   Watch(0.1s);
   EXPECT_THAT(heard, ElementsAre(NotiName::CONTINUE_TIMER));
-  EXPECT_FALSE(App().IsPaused() || AdsManager::Instance().IsShowAdPausedGame());
+  EXPECT_FALSE(App().IsPaused());
+  EXPECT_TRUE(AdsManager::Instance().IsShowAdPausedGame());
 }
 
 struct BannerCase {

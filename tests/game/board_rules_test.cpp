@@ -1,3 +1,4 @@
+#include "engine/reactive/timer.h"
 #include "engine/render/draw_list.h"
 #include "game/board_game.h"
 #include "ui/ui_helper.h"
@@ -45,6 +46,19 @@ TEST_F(BoardRules, APieceThatDoesNotFitGoesBackToItsSlot) {
     EXPECT_EQ(piece.position, ConstDefine::SHAPE_POSITIONS[2]);
     EXPECT_EQ(piece.scale.x, Shape::TRAY_SCALE);
   }
+}
+
+TEST_F(BoardRules, AReleaseGoesByTheShadowThatTheLastFrameShowed) {
+  Arrange({"2", "", "", "", "3"}, {Block(), Block()});
+  PickUp(0);
+  HoldOver({0, 0});
+  // The cell under the piece empties between the frame that showed no shadow and the release.
+  const Subscription freeing =
+      Timer::NextFrame().Subscribe([] { Rules().GetGridMatrix()[0][0]->ResetData(); });
+  Release();
+  Advance(0.1s);
+  EXPECT_EQ(Rules().Cells(), CellsOf({"", "", "", "", "3"}));
+  EXPECT_EQ(Rules().PutShapes()[0]->GetNode().position, ConstDefine::SHAPE_POSITIONS[0]);
 }
 
 TEST_F(BoardRules, ACancelledPressPlacesNothing) {

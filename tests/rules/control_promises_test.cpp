@@ -14,10 +14,12 @@ using plain::Trial;
 int Lines(const Trial& trial) { return trial.result.ClearRowColumnsCount; }
 
 // Judges a dealt set by the plain rules alone: in some order, and with some choice among equally
-// good positions, each piece must do what the control ID of its place says.
+// good positions, each piece must do what the control ID of its place says. `isListed` tells that
+// an earlier call of the deal listed what every shape does on the board and which plug a hole.
 class Judge {
  public:
-  Judge(GridMatrix board, ControlIds ids) : mBoard(plain::ToMatrix(board)), mIds(ids) {}
+  Judge(GridMatrix board, ControlIds ids, bool isListed)
+      : mBoard(plain::ToMatrix(board)), mIds(ids), mIsListed(isListed) {}
 
   bool Accepts(std::vector<int> shapeTypes) {
     std::ranges::sort(shapeTypes);
@@ -70,7 +72,8 @@ class Judge {
       case 6: return lines >= 2;
       case 7: return vanishes;
       case 8: return vanishes && lines >= 2;
-      case 9: return lines == 0 && !plain::PlugsSmallHole(mBoard, ShapeAt(place));
+      case 9:
+        return lines == 0 && !(RefusesPlugs() && plain::PlugsSmallHole(mBoard, ShapeAt(place)));
       default: return lines == 0 && bestCount >= 2 && bestCount <= 4;
     }
   }
@@ -113,6 +116,9 @@ class Judge {
     return false;
   }
 
+  // A pair's third piece comes before the search that lists the shapes that plug a hole.
+  bool RefusesPlugs() const { return mIds[0] != 303 || mIsListed; }
+
   static GridMatrix Cells(const Matrix& matrix) {
     GridMatrix cells;
     for (const Vec2i cell : ~GridMatrix()) {
@@ -123,6 +129,7 @@ class Judge {
 
   Matrix mBoard;
   ControlIds mIds;
+  bool mIsListed;
   std::vector<int> mTypes;
 };
 
@@ -147,17 +154,21 @@ TEST(ControlPromises, EveryDealtSetDoesWhatItsControlIdsSay) {
     int met = 0;
     for (std::size_t tried = 0; tried < boards.size() && met < SETS_PER_TRIPLE; ++tried) {
       const BoardCells& board = boards[next++ % boards.size()];
+      const bool isListed = tried % 2 == 1;
       generator.CopyCurGridMatrix(board, false);
+      if (isListed) generator.GenNewBlocksWithControlIDs({109, 102, 102}, shapePower);
       const std::vector<int> set = generator.GenNewBlocksWithControlIDs(ids, shapePower);
       if (set.empty()) continue;
       ++met;
       ASSERT_EQ(set.size(), 3u);
 
-      // A last best fit that would be the third of a kind gives way to a piece that only fits.
-      const bool gaveWay =
-          ids == ControlIds{304, 304, 304} && Judge(Occupied(board), {304, 304, 103}).Accepts(set);
-      ASSERT_TRUE(gaveWay || Judge(Occupied(board), ids).Accepts(set))
-          << testing::PrintToString(set) << " on board " << (next - 1) % boards.size();
+      // A last best fit that would be the third of a kind gives way to a piece that only fits, of
+      // those that an earlier call of the deal found.
+      const bool gaveWay = ids == ControlIds{304, 304, 304} && isListed &&
+                           Judge(Occupied(board), {304, 304, 103}, isListed).Accepts(set);
+      ASSERT_TRUE(gaveWay || Judge(Occupied(board), ids, isListed).Accepts(set))
+          << testing::PrintToString(set) << " on board " << (next - 1) % boards.size()
+          << (isListed ? " after another call" : "");
     }
     EXPECT_GE(met, 10);
   }

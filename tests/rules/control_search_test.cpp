@@ -106,9 +106,17 @@ TEST(ControlSearch, ALookAheadAfterAPieceThatFitsNowhereHasNoCandidates) {
   EXPECT_THAT(Generate({}, {1, 2, 3}), IsEmpty());
 }
 
-TEST(ControlSearch, AThirdEqualBestFitGivesWayToAPieceThatOnlyFits) {
+TEST(ControlSearch, AThirdEqualBestFitGivesWayToAPieceThatOnlyFitsWhenTheDealHasListedThose) {
   const BoardCells threeSlots = Board({"..#..#..#", "##.##.##.", "", "", "", "#.#.#.#.#"});
-  EXPECT_THAT(Generate(threeSlots, {304, 304, 304}, Only({2, 14})), UnorderedElementsAre(2, 2, 14));
+  const ShapeWeights weights = Only({2, 14});
+  BlockGenerator generator;
+  for (int deal = 0; deal < 2; ++deal) {
+    generator.CopyCurGridMatrix(threeSlots, false);
+    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({304, 304, 304}, weights), IsEmpty());
+    generator.GenNewBlocksWithControlIDs({102, 102, 102}, weights);
+    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({304, 304, 304}, weights),
+                UnorderedElementsAre(2, 2, 14));
+  }
 }
 
 TEST(ControlSearch, ASecondBestFitGivesWayWhenTheThirdPlaceCannotFollowIt) {
@@ -133,18 +141,40 @@ TEST(ControlSearch, ABestFitThatTheWeightingLeavesOutGivesALookAheadNothingToBui
 }
 
 TEST(ControlSearch, AFailedPairFailsForTheRestOfItsDealOnly) {
+  // Third IDs that find nothing on some board, or on any: unknown ones included.
   const std::vector<BoardCells> boards = BoardsFromPlay(500);
-  const auto board = std::ranges::find_if(boards, [](const BoardCells& each) {
-    return !Generate(each, {303, 303, 102}).empty() && Generate(each, {303, 303, 108}).empty();
-  });
-  ASSERT_NE(board, boards.end());
+  for (const int third : {108, 208, 0, 99, 201, -1}) {
+    SCOPED_TRACE(third);
+    const auto board = std::ranges::find_if(boards, [&](const BoardCells& each) {
+      return !Generate(each, {303, 303, 102}).empty() && Generate(each, {303, 303, third}).empty();
+    });
+    ASSERT_NE(board, boards.end());
 
+    BlockGenerator generator;
+    generator.CopyCurGridMatrix(*board, false);
+    ASSERT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, third}, shapePower), IsEmpty());
+    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 102}, shapePower), IsEmpty());
+    generator.CopyCurGridMatrix(*board, false);
+    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 102}, shapePower), SizeIs(3));
+  }
+}
+
+// Each shape that fits on this board without clearing a line plugs a small hole, and there is a
+// pair of which the second piece clears the first away.
+const BoardCells PLUGGED = Board({"###..####", "#.#####.#", ".##.#####", ".####.##.", "##.######",
+                                  ".#######.", "..###..##", "..####.##", ".#####.##"});
+
+TEST(ControlSearch, APairsThirdPieceUnder109RefusesHolePluggersOnlyOnceTheDealHasListedThem) {
   BlockGenerator generator;
-  generator.CopyCurGridMatrix(*board, false);
-  ASSERT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 108}, shapePower), IsEmpty());
-  EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 102}, shapePower), IsEmpty());
-  generator.CopyCurGridMatrix(*board, false);
-  EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 102}, shapePower), SizeIs(3));
+  for (int deal = 0; deal < 20; ++deal) {
+    generator.CopyCurGridMatrix(PLUGGED, false);
+    ASSERT_EQ(generator.CurFillPercent(), 74);
+    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 109}, shapePower), SizeIs(3));
+
+    generator.CopyCurGridMatrix(PLUGGED, false);
+    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({109, 102, 102}, shapePower), IsEmpty());
+    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 109}, shapePower), IsEmpty());
+  }
 }
 
 }  // namespace

@@ -97,5 +97,43 @@ TEST(Patterns, TheFirstPairInScanOrderIsDealtWheneverThereIsOne) {
   }
 }
 
+// What a pair's third piece may be under 109: a shape that fits and clears nothing, and, once the
+// deal has listed the shapes that plug a small hole, none of those.
+std::vector<int> QuietThirds(const Matrix& board, bool refusesPlugs) {
+  std::vector<int> types;
+  for (int type = 1; type <= SHAPE_COUNT; ++type) {
+    if (QuietTrials(board, type).empty()) continue;
+    if (!refusesPlugs || !plain::PlugsSmallHole(board, ShapeOfType(type))) types.push_back(type);
+  }
+  return types;
+}
+
+TEST(Patterns, APairsThirdPieceUnder109KnowsOfHolesOnlyWhenAnEarlierCallOfTheDealListedThem) {
+  for (const bool isListed : {false, true}) {
+    SCOPED_TRACE(isListed);
+    int met = 0, plugs = 0;
+    for (const BoardCells& board : BoardsFromPlay(300)) {
+      BlockGenerator generator;
+      generator.CopyCurGridMatrix(board, false);
+      if (isListed) generator.GenNewBlocksWithControlIDs({109, 102, 102}, shapePower);
+      std::vector<int> set = generator.GenNewBlocksWithControlIDs({303, 303, 109}, shapePower);
+
+      const Matrix matrix = plain::ToMatrix(Occupied(board));
+      const std::vector<int> thirds = QuietThirds(matrix, isListed);
+      std::vector<int> pair;
+      if (generator.CurFillPercent() >= 20 && !thirds.empty()) pair = FirstClearingPair(matrix);
+      ASSERT_EQ(set.empty(), pair.empty());
+      if (set.empty()) continue;
+      ASSERT_THAT(set, testing::IsSupersetOf(pair));
+      for (const int type : pair) set.erase(std::ranges::find(set, type));
+      ASSERT_THAT(thirds, testing::Contains(set.front()));
+      ++met;
+      plugs += plain::PlugsSmallHole(matrix, ShapeOfType(set.front()));
+    }
+    EXPECT_GE(met, 10);
+    EXPECT_EQ(plugs > 0, !isListed);
+  }
+}
+
 }  // namespace
 }  // namespace kelvadra

@@ -102,8 +102,7 @@ void Shape::OnPointerUp(const Pointer& pointer) {
   if (HasGameEnded()) return ReturnShape();
   if (!std::exchange(mIsPointerDown, false)) return;
 
-  // A quick flick moves and lets go within one frame, before the preview has caught up.
-  Follow(pointer.position);
+  // The shadow that the player saw decides, and the piece lands where it was drawn.
   if (!pointer.isCancelled && !game.WillPutGrids().empty() && game.CatchShape() == this) {
     return HandlePutShapes();
   }

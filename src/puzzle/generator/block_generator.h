@@ -107,7 +107,6 @@ class BlockGenerator {
   std::vector<int> GenPattern305(const ShapeWeights& weights);
   std::vector<int> GenBySearch(ControlIds ids, const ShapeWeights& weights);
 
-  const StatusList& CurrentStatusList(const ShapeWeights& weights);
   static int PickByWeight(int controlID, std::span<const int> candidates,
                           const StatusList& statusList, const ShapeWeights& weights);
 

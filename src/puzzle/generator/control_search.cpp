@@ -138,7 +138,7 @@ class BlockGenerator::ControlSearch {
   bool HasOwnStatus(int place) const {
     return IsBestFit(place) || ControlId::IsLookAhead(mIds[place]);
   }
-  const StatusList& CurrentStatus() { return mGenerator.CurrentStatusList(mWeights); }
+  const StatusList& CurrentStatus() const { return mGenerator.shapeStatusList0; }
   const StatusList& StatusAt(int place) {
     return HasOwnStatus(place) ? mOwnStatus[place] : CurrentStatus();
   }
@@ -151,11 +151,24 @@ class BlockGenerator::ControlSearch {
   bool mHasAwkward109 = false;
 };
 
+// What the search works out on the current board is kept for the later calls of the deal.
 std::vector<int> BlockGenerator::GenBySearch(ControlIds ids, const ShapeWeights& weights) {
   const auto has = [&](int id) { return std::ranges::count(ids, id) > 0; };
+  if (has(ControlId::NO_CLEAR_NO_PLUG) && !hasGen109FillEmptyList) {
+    hasGen109FillEmptyList = true;
+    Gen109Block304ShapeList(curOriginGridMatrix);
+  }
   if (has(ControlId::BEST_FIT) && curFillPercent < LEAST_FILL_FOR_304) return {};
+
+  // Best fits are judged on lists of their own. Should the last one give way to a piece that only
+  // fits, that piece is looked for in whatever an earlier call of the deal left here.
+  const bool onlyBestFits = std::ranges::count(ids, ControlId::BEST_FIT) == std::ssize(ids);
+  if (!onlyBestFits && !hasCalShapeStatusList0) {
+    shapeStatusList0 = CalAllShapeStatus(curOriginGridMatrix, weights);
+    hasCalShapeStatusList0 = true;
+  }
   if ((has(1) || has(101) || has(ControlId::FITS_AFTER_FIRST)) &&
-      FindControlShapeListSingle(101, CurrentStatusList(weights), false).empty()) {
+      FindControlShapeListSingle(101, shapeStatusList0, false).empty()) {
     return {};
   }
   return ControlSearch(*this, ids, weights).Run();

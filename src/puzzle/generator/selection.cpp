@@ -43,21 +43,22 @@ void OrderByClearCount(std::vector<int>& indexes, const StatusList& statusList) 
 std::vector<int> BlockGenerator::GenNewBlocksWithControlIDs(ControlIds blockControlIDs,
                                                             const ShapeWeights& curShapePower) {
   const auto [first, second, third] = blockControlIDs;
-  if (!IsValidTriple(first, second, third)) {
+  // A pair whose third piece cannot be found still counts as a failed pair for the rest of the
+  // deal, so the pattern is tried before the triple is judged.
+  const bool isClearingPair =
+      first == ControlId::CLEARING_PAIR && second == first && third < ControlId::FITS_AFTER_FIRST;
+  if (!isClearingPair && !IsValidTriple(first, second, third)) {
     LogManager::LogError("Control IDs ", first, ", ", second, ", ", third, " do not go together");
     return {};
   }
-  if (!hasGen109FillEmptyList &&
-      std::ranges::count(blockControlIDs, ControlId::NO_CLEAR_NO_PLUG) > 0) {
-    hasGen109FillEmptyList = true;
-    Gen109Block304ShapeList(curOriginGridMatrix);
-  }
 
   std::vector<int> picks;
-  switch (first) {
-    case ControlId::CLEARING_PAIR: picks = GenPattern303(third, curShapePower); break;
-    case ControlId::MAKE_ROOM: picks = GenPattern305(curShapePower); break;
-    default: picks = GenBySearch(blockControlIDs, curShapePower);
+  if (isClearingPair) {
+    picks = GenPattern303(third, curShapePower);
+  } else if (first == ControlId::MAKE_ROOM) {
+    picks = GenPattern305(curShapePower);
+  } else {
+    picks = GenBySearch(blockControlIDs, curShapePower);
   }
   if (picks.empty()) return picks;
 
@@ -84,12 +85,6 @@ std::vector<int> BlockGenerator::FindControlShapeListSingle(
   }
   if (inOrder) OrderByClearCount(candidates, statusList);
   return candidates;
-}
-
-const StatusList& BlockGenerator::CurrentStatusList(const ShapeWeights& weights) {
-  if (!hasCalShapeStatusList0) shapeStatusList0 = CalAllShapeStatus(curOriginGridMatrix, weights);
-  hasCalShapeStatusList0 = true;
-  return shapeStatusList0;
 }
 
 int BlockGenerator::PickByWeight(int controlID, std::span<const int> candidates,

@@ -62,6 +62,10 @@ void BlockGenerator::CopyCurGridMatrix(const BoardCells& board, bool isGemTarget
   }
   curFillPercent = CalMatrixFillPercent(curOriginGridMatrix);
   failed303 = hasCalShapeStatusList0 = hasGen109FillEmptyList = false;
+  // Both lists describe the board of the deal before, which a pair's third piece or three best
+  // fits must not take for this one.
+  shapeStatusList0 = {};
+  gen109FillEmptyList.clear();
 }
 
 int BlockGenerator::CalMatrixFillPercent(GridMatrix matrix) {

@@ -173,8 +173,9 @@ void AdsManager::OnRewardedAdFailedEvent() {
   RetryLater(mRewardedRetry, ++retryAttemptRewarded, [this] { LoadRewardedAd(); });
 }
 
-// No pause follows, so no resume would clear the flag.
-void AdsManager::OnDisplayFailed() { mIsPlayingAd = isShowAdPausedGame = false; }
+// Only a resume clears the ad-pause flag, so the first resume after a display that failed offers
+// no interstitial of its own.
+void AdsManager::OnDisplayFailed() { mIsPlayingAd = false; }
 
 void AdsManager::LoadBannerAd() {
   const Configuration::Bidder& bidder = Config().bidder;
