@@ -1,3 +1,5 @@
+#include <set>
+
 #include <benchmark/benchmark.h>
 
 #include "config/res.h"
@@ -63,6 +65,59 @@ void FrameOf81Tiles60Glyphs200Particles(benchmark::State& state) {
 }
 
 BENCHMARK(FrameOf81Tiles60Glyphs200Particles)->Unit(benchmark::kMicrosecond);
+
+void AddBackdrop(Node& parent) {
+  Node& node = parent.AddChild("backdrop");
+  node.sizeDelta = Stage::CENTER * 2.0f;
+  node.Add<Image>().sprite = Assets().Get<Sprite>("Assets/Game/GameRes/Textures/bg_game.png");
+}
+
+// A board on its backdrop, with its labels, drawn once so that every texture is uploaded.
+void BuildBoard(Stage& stage) {
+  AddBackdrop(stage.root);
+  AddTiles(stage.root);
+  AddLabels(stage.root);
+  stage.Frames();
+  stage.host.Screenshot();
+}
+
+// Drawing and reading back the screen again, which the next one repeats, with a new context.
+void RedrawOfABoard(benchmark::State& state) {
+  Stage stage;
+  BuildBoard(stage);
+  for (auto _ : state) {
+    stage.Frames();
+    benchmark::DoNotOptimize(stage.host.Screenshot());
+  }
+}
+
+BENCHMARK(RedrawOfABoard)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A new context with the renderer's shaders and buffer, and every texture of the picture decoded
+// and uploaded again. The textures keep `kept_MB` for that; their decoded pixels would be
+// `decoded_MB`.
+void RedrawOfABoardAfterALostContext(benchmark::State& state) {
+  Stage stage;
+  BuildBoard(stage);
+  for (auto _ : state) {
+    stage.host.LoseContext();
+    stage.Frames();
+    benchmark::DoNotOptimize(stage.host.Screenshot());
+  }
+  std::set<const Texture*> textures;
+  for (const DrawBatch& batch : stage.host.LastDrawList().batches)
+    textures.insert(batch.texture.get());
+  double kept = 0, decoded = 0;
+  for (const Texture* texture : textures) {
+    kept += texture->KeptBytes();
+    decoded += texture->Size().x * texture->Size().y * 4.0;
+  }
+  state.counters["textures"] = static_cast<double>(textures.size());
+  state.counters["kept_MB"] = kept / 1e6;
+  state.counters["decoded_MB"] = decoded / 1e6;
+}
+
+BENCHMARK(RedrawOfABoardAfterALostContext)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kelvadra

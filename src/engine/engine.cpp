@@ -50,7 +50,8 @@ void Engine::Parts::Take(LifeEvent event) {
     case LifeEvent::FocusLost: return input.CancelPress();
     case LifeEvent::Pause: return app.SetPaused(PauseReason::Minimised, true);
     case LifeEvent::Resume: return app.SetPaused(PauseReason::Minimised, false);
-    case LifeEvent::Exposed: mustPresent = true; return;
+    case LifeEvent::Exposed:
+    case LifeEvent::ContextLost: mustPresent = true; return;
     case LifeEvent::Quit: return app.Quit();
   }
 }

@@ -123,7 +123,7 @@ TEST_F(AssetStoreTest, ASpriteThatStandsAloneHasItsOwnPictureEvenOneDecodedAhead
   const SpritePtr sprite = Assets().Get<SpriteAtlas>("ui.spriteatlas")->GetSprite("logo");
   EXPECT_EQ(sprite->uv, (Rect{{0, 1}, {1, 0}}));
   EXPECT_TRUE(sprite->texture->GetSampling().mipmaps);
-  EXPECT_EQ(sprite->texture->TakePixels().pixels, logo.pixels);
+  EXPECT_EQ(sprite->texture->Pixels().pixels, logo.pixels);
 }
 
 TEST(AssetStore, InitialisationEndsAndTellsOfAMissingOrDamagedManifest) {

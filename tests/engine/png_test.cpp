@@ -23,7 +23,7 @@ TEST(Png, LosesNothingOfAPremultipliedPicture) {
   const std::string bytes = EncodePng(AllShades());
   EXPECT_EQ(PngSize(bytes), Vec2i(256, 257));
   EXPECT_TRUE(DecodePng(bytes).value().pixels == AllShades().pixels);
-  EXPECT_TRUE(TextureFromPng(bytes)->TakePixels().pixels == AllShades().pixels);
+  EXPECT_TRUE(TextureFromPng(bytes)->Pixels().pixels == AllShades().pixels);
 }
 
 TEST(Png, RefusesDamagedBytes) {
@@ -42,7 +42,7 @@ TEST(Png, ATextureDecodesOnlyWhenItsPixelsAreTaken) {
   CapturedLog log;
   const auto texture = TextureFromPng(EncodePng(AllShades()).substr(0, 100));
   EXPECT_THAT(log.lines, testing::IsEmpty());
-  EXPECT_TRUE(texture->TakePixels().pixels == Bitmap({256, 257}).pixels);
+  EXPECT_TRUE(texture->Pixels().pixels == Bitmap({256, 257}).pixels);
   EXPECT_THAT(log.lines, testing::ElementsAre("a picture is damaged"));
 }
 

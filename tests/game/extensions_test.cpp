@@ -110,7 +110,7 @@ TEST_F(SceneExtensions, ThePointerIsNotOverTheGuidesBackdrop) {
 TEST_F(SceneExtensions, AScreenShotCutsItsRectangleOutOfTheView) {
   AddShade(root, BLACK);
   AddShade(AddNode(root, "patch", {50, 50}, {100, 100}), Color::Hex(0xFF0000));
-  const Bitmap picture = ScreenShot(*ui.uiCamera, {{530, 950}, {550, 990}})->TakePixels();
+  const Bitmap picture = ScreenShot(*ui.uiCamera, {{530, 950}, {550, 990}})->Pixels();
   ASSERT_EQ(picture.size, Vec2i(20, 40));
   EXPECT_EQ(picture.At(10, 29), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(picture.At(9, 29), (Pixel{0, 0, 0, 255}));

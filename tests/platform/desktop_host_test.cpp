@@ -157,6 +157,23 @@ TEST_F(DesktopHostTest, ARestingLoopIgnoresAHoveringMouseButWakesForAnotherThrea
   });
 }
 
+// SDL reports a lost context as a reset of its device, which no desktop driver gives, so the report
+// is put in by hand. The square that moves afterwards is drawn on the new context.
+TEST_F(DesktopHostTest, AResetDeviceGetsANewContextThatDrawsAsTheOldOne) {
+  const SDL_GLContext old = SDL_GL_GetCurrentContext();
+  Play([this] {
+    ASSERT_TRUE(display.ComesToShow({419, 639}, BLUE));
+    SDL_Event event{.type = SDL_RENDER_DEVICE_RESET};
+    SDL_PushEvent(&event);
+    display.Press({240, 320});
+    display.MoveTo({120, 100});
+    EXPECT_TRUE(display.ComesToShow({120, 100}, RED));
+    EXPECT_TRUE(display.ComesToShow({240, 320}, BLUE));
+    display.Release();
+  });
+  EXPECT_NE(SDL_GL_GetCurrentContext(), old);
+}
+
 // Only a window manager can minimise a window, so its reports are put in by hand.
 TEST_F(DesktopHostTest, MinimisingPausesUntilTheWindowIsBack) {
   for (const SDL_WindowEventID back : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED}) {

@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/picture.h"
 #include "engine/core/files.h"
 #include "engine/render/png.h"
 #include "pixels.h"
@@ -136,6 +137,50 @@ TEST(Renderer, FreesATextureThatGoesAndSurvivesOneThatOutlivesIt) {
   Draw(*screen, {{.texture = newcomer}});
   survivor.reset();
   EXPECT_EQ(Draw(*screen, {{.texture = newcomer}}).At(0, 0), RED);
+}
+
+TEST(Renderer, DrawsEveryKindOfTextureAlikeOnANewContext) {
+  Bitmap picture(SCREEN, BLUE);
+  picture.At(3, 1) = RED;
+  const Sampling mask{.mipmaps = false, .isMask = true};
+  // A page of glyphs has no pixels of its own, so its first patch covers it.
+  const auto patched = [](std::shared_ptr<Texture> texture, Vec2i covered) {
+    texture->Write({{}, Bitmap(covered, {51, 51, 51, 51})});
+    texture->Write({{7, 30}, Bitmap({2, 1}, GREEN)});
+    return texture;
+  };
+  const std::pair<const char*, std::shared_ptr<const Texture>> cases[] = {
+      {"picture", std::make_shared<Texture>(picture)},
+      {"file", TextureFromPng(EncodePng(picture))},
+      {"file decoded ahead", MakePicture("a.png", EncodePng(picture), Decoding::Ahead)->texture},
+      {"patched picture", patched(std::make_shared<Texture>(picture), {20, 40})},
+      {"patched mask", patched(std::make_shared<Texture>(picture, mask), {20, 40})},
+      {"page of glyphs", patched(std::make_shared<Texture>(SCREEN, nullptr, mask), SCREEN)},
+  };
+  for (const auto& [kind, texture] : cases) {
+    SCOPED_TRACE(kind);
+    std::optional<OffscreenScreen> screen(std::in_place);
+    const Bitmap before = Draw(*screen, {{.texture = texture}});
+    screen.emplace();
+    EXPECT_TRUE(Draw(*screen, {{.texture = texture}}).pixels == before.pixels);
+  }
+}
+
+// The old context had taken some patches and not others; the new one needs them all, in order.
+TEST(Renderer, GivesANewContextThePatchesThatTheOldOneHadTakenAndThoseSince) {
+  const auto page = std::make_shared<Texture>(SCREEN, nullptr, Sampling{.mipmaps = false});
+  page->Write({{}, Bitmap(SCREEN, BLUE)});
+  std::optional<OffscreenScreen> screen(std::in_place);
+  Draw(*screen, {{.texture = page}});
+  page->Write({{0, 0}, Bitmap({40, 20}, RED)});
+  Draw(*screen, {{.texture = page}});
+  page->Write({{10, 0}, Bitmap({20, 40}, GREEN)});
+  screen.emplace();
+  const Bitmap picture = Draw(*screen, {{.texture = page}});
+  EXPECT_EQ(picture.At(0, 0), RED);
+  EXPECT_EQ(picture.At(0, 39), BLUE);
+  EXPECT_EQ(picture.At(10, 0), GREEN);
+  EXPECT_EQ(picture.At(29, 39), GREEN);
 }
 
 TEST(HeadlessHost, AForkedChildSavesAScreenshotAtThePixelScale) {

@@ -14,11 +14,13 @@ Sampling SamplingOf(const std::string& path) {
   return {.mipmaps = path.find(".spriteatlas") != std::string::npos};
 }
 
+// Only the first drawing finds the pixels decoded; after a lost context they are decoded again.
 std::shared_ptr<Texture> DecodedAhead(const std::shared_ptr<Texture>& source) {
-  const auto pixels = std::make_shared<std::future<Bitmap>>(
-      std::async(std::launch::async, [source] { return source->TakePixels(); }));
+  const auto ahead = std::make_shared<std::future<Bitmap>>(
+      std::async(std::launch::async, [source] { return source->Pixels(); }));
   return std::make_shared<Texture>(
-      source->Size(), [pixels] { return pixels->get(); }, source->GetSampling());
+      source->Size(), [source, ahead] { return ahead->valid() ? ahead->get() : source->Pixels(); },
+      source->GetSampling(), source->KeptBytes());
 }
 
 }  // namespace

@@ -29,8 +29,11 @@ struct TextEvent {
   std::string text;
 };
 
-// `Exposed` asks for the picture again, after the window was uncovered or resized.
-enum class LifeEvent { FocusLost, Pause, Resume, Exposed, Quit };
+// `Exposed` asks for the picture again, after the window was uncovered or resized. `ContextLost`
+// says that the host has had to make its graphics context anew, as a phone may after the game was
+// in the background: nothing drawn or uploaded before is left, so the picture is drawn again and
+// each texture is uploaded again as it is drawn.
+enum class LifeEvent { FocusLost, Pause, Resume, Exposed, ContextLost, Quit };
 
 using HostEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, LifeEvent>;
 

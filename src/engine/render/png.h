@@ -18,8 +18,8 @@ std::optional<Bitmap> DecodePng(std::string_view bytes);
 // The same picture always gives the same bytes.
 std::string EncodePng(const Bitmap& bitmap);
 
-// Decodes when the texture is first drawn. Null when the header is bad; damage further on is logged
-// then, and leaves the texture transparent.
+// Decodes whenever a renderer needs the pixels. Null when the header is bad; damage further on
+// is logged then, and leaves the texture transparent.
 std::shared_ptr<Texture> TextureFromPng(std::string bytes, Sampling sampling = {});
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,8 +20,10 @@ struct Sampling {
   bool isMask = false;
 };
 
-// A picture that can be drawn. Its pixels are produced when the renderer first needs them and then
-// live with the renderer alone, so a run that draws nothing decodes nothing.
+// A picture that can be drawn. It keeps what makes its pixels and every patch written to it, so a
+// renderer can make its copy whenever it has none: when the texture is first drawn, and again after
+// the graphics context was lost. The decoded pixels live with the renderer alone, and a run that
+// draws nothing decodes nothing.
 class Texture final : public Asset {
  public:
   // What the renderer keeps for the texture; it goes when the texture does.
@@ -33,24 +37,37 @@ class Texture final : public Asset {
     Bitmap bitmap;
   };
 
-  // Without `pixels` only what is written to it is defined, which spares clearing a large one.
-  Texture(Vec2i size, std::function<Bitmap()> pixels, Sampling sampling = {});
+  // A patch as the texture keeps it, row by row: four bytes a pixel, or a mask's one alpha.
+  struct KeptPatch {
+    Vec2i corner, size;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  // `pixels` makes the whole picture each time that it is called; `keptBytes` is what it holds on
+  // to for that. Without it only what is written to the texture is defined, which spares clearing a
+  // large one.
+  Texture(Vec2i size, std::function<Bitmap()> pixels, Sampling sampling = {},
+          std::size_t keptBytes = 0);
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
 
   Vec2i Size() const { return mSize; }
   Sampling GetSampling() const { return mSampling; }
-  void Write(Patch patch) { mPatches.push_back(std::move(patch)); }
+  void Write(Patch patch);
 
-  // The renderer's side: each hands its pixels over once.
-  Bitmap TakePixels() const;
-  std::vector<Patch> TakePatches() const;
+  // The renderer's side. The pixels come without the patches, which follow in the order written.
+  Bitmap Pixels() const;
+  const std::vector<KeptPatch>& Patches() const { return mPatches; }
   mutable std::unique_ptr<Resident> resident;
+
+  // What the texture holds on to in order to be drawn again.
+  std::size_t KeptBytes() const { return mKeptBytes; }
 
  private:
   Vec2i mSize;
   Sampling mSampling;
-  mutable std::function<Bitmap()> mPixels;
-  mutable std::vector<Patch> mPatches;
+  std::function<Bitmap()> mPixels;
+  std::vector<KeptPatch> mPatches;
+  std::size_t mKeptBytes;
 };
 
 }  // namespace engine

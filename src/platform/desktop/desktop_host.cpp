@@ -24,6 +24,11 @@ void PushEvent(SDL_EventType type) {
   SDL_PushEvent(&event);
 }
 
+bool IsContextLoss(const HostEvent& event) {
+  const auto* life = std::get_if<LifeEvent>(&event);
+  return life && *life == LifeEvent::ContextLost;
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopSettings& settings)
@@ -49,9 +54,12 @@ std::chrono::seconds DesktopHost::UtcOffset(WallTime when) const {
   return std::chrono::seconds(local.tm_gmtoff);
 }
 
+// SDL reports a lost context as a reset of its device; the game is told once the window has a new
+// context, so that whatever it draws next goes there.
 std::optional<HostEvent> DesktopHost::PollEvent() {
   SDL_Event event;
   while (!mWaitingEvent && SDL_PollEvent(&event)) mWaitingEvent = mReader.Read(event);
+  if (mWaitingEvent && IsContextLoss(*mWaitingEvent)) mWindow.RenewContext();
   return std::exchange(mWaitingEvent, std::nullopt);
 }
 

@@ -54,6 +54,7 @@ std::optional<HostEvent> EventReader::Read(const SDL_Event& event) {
     case SDL_TEXTINPUT: return TextEvent{event.text.text};
     case SDL_WINDOWEVENT: return ReadWindow(event);
     case SDL_QUIT: return LifeEvent::Quit;
+    case SDL_RENDER_DEVICE_RESET: return LifeEvent::ContextLost;
     default: return std::nullopt;
   }
 }

@@ -52,6 +52,10 @@ Vec2i WindowSizeFor(std::optional<Vec2i> screenSize) {
   return ASPECT * std::min(room.x / ASPECT.x, room.y / ASPECT.y);
 }
 
+void* CreateContext(SDL_Window* window) {
+  return Required(SDL_GL_CreateContext(window), "start OpenGL ES 2");
+}
+
 SDL_Window* OpenWindow(const std::string& title, Vec2i size) {
   for (const auto& [attribute, value] : CONTEXT) SDL_GL_SetAttribute(attribute, value);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -80,12 +84,20 @@ Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title, std::optional<Vec2i> screenSize)
     : mWindow(OpenWindow(title, WindowSizeFor(screenSize)), SDL_DestroyWindow),
-      mContext(Required(SDL_GL_CreateContext(mWindow.get()), "start OpenGL ES 2"),
-               SDL_GL_DeleteContext),
-      mScreenSize(screenSize.value_or(Letterbox(ASPECT, PixelSize()).Area().Size())) {
+      mContext(CreateContext(mWindow.get()), SDL_GL_DeleteContext),
+      mScreenSize(screenSize.value_or(Letterbox(ASPECT, PixelSize()).Area().Size())),
+      mRenderer(std::in_place) {
   SDL_SetWindowMinimumSize(mWindow.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
   SDL_GL_SetSwapInterval(1);
   KeepGraphicsDriverLoaded();
+}
+
+// SDL makes the new context current, and the old one goes after it with all that was made there.
+void Window::RenewContext() {
+  mRenderer.reset();
+  mContext.reset(CreateContext(mWindow.get()));
+  SDL_GL_SetSwapInterval(1);
+  mRenderer.emplace();
 }
 
 void Window::SetIcon(const std::filesystem::path& file) {
@@ -109,7 +121,7 @@ void Window::Draw(const DrawList& list) {
   // Some drivers resize their buffer only at a swap, and a resting game would keep the cut picture.
   const bool isResized = std::exchange(mDrawnSize, PixelSize()) != PixelSize();
   for (int pass = 0; pass < (isResized ? 2 : 1); ++pass) {
-    mRenderer.Draw(list, Layout());
+    mRenderer->Draw(list, Layout());
     SDL_GL_SwapWindow(mWindow.get());
   }
 }

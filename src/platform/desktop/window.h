@@ -29,8 +29,11 @@ class Window {
 
   void Draw(const engine::DrawList& list);
   engine::Bitmap Capture(const engine::DrawList& list) {
-    return mRenderer.Capture(list, mScreenSize);
+    return mRenderer->Capture(list, mScreenSize);
   }
+
+  // Replaces the OpenGL context, and the renderer with it, after the old one was lost.
+  void RenewContext();
 
  private:
   struct Video {
@@ -46,7 +49,7 @@ class Window {
   std::unique_ptr<void, void (*)(void*)> mContext;
   engine::Vec2i mScreenSize;
   engine::Vec2i mDrawnSize = PixelSize();
-  Renderer mRenderer;
+  std::optional<Renderer> mRenderer;
 };
 
 }  // namespace platform

@@ -29,13 +29,19 @@ constexpr const char* VERTEX_SHADER = R"(
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
   })";
 
-// The bias leans towards the larger mipmap, which keeps reduced pictures crisp. A mask reads
-// as black, and is made white here.
+// Colours have eight bits, which mediump carries (a sampler's lowp need not). A place on a page of
+// 2048 texels needs more: near 1, mediump's step is a whole texel, so places are highp wherever the
+// device has it. The bias leans towards the larger mipmap, which keeps reduced pictures crisp. A
+// mask reads as black, and is made white here.
 constexpr const char* FRAGMENT_SHADER = R"(
-  precision highp float;
-  uniform highp sampler2D picture;
+  precision mediump float;
+  uniform mediump sampler2D picture;
   uniform float isMask;
+  #ifdef GL_FRAGMENT_PRECISION_HIGH
+  varying highp vec2 place;
+  #else
   varying vec2 place;
+  #endif
   varying vec4 tint;
   void main() {
     vec4 texel = texture2D(picture, place, -0.5);

@@ -1,6 +1,7 @@
 #include "platform/gl/texture_uploader.h"
 
 #include <algorithm>
+#include <span>
 
 #include <GLES2/gl2.h>
 #include <glm/common.hpp>
@@ -57,30 +58,34 @@ struct TextureUploader::Copy final : Texture::Resident {
   ~Copy() override { retired->push_back(name); }
 
   GLuint name = 0;
+  std::size_t patchCount = 0;  // How many of the texture's patches the copy has taken.
   std::shared_ptr<std::vector<GLuint>> retired;
 };
 
+// A copy made with another context, which has gone, is made again here.
 void TextureUploader::Bind(const Texture& texture) {
-  const auto* copy = static_cast<const Copy*>(texture.resident.get());
+  auto* copy = static_cast<Copy*>(texture.resident.get());
   if (!copy || copy->retired != mRetired) {
-    Upload(texture);
+    copy = Upload(texture);
   } else {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   }
 
   const GLenum format = FormatOf(texture);
-  std::vector<Texture::Patch> patches = texture.TakePatches();
-  for (auto& [corner, bitmap] : patches) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, format,
-                    GL_UNSIGNED_BYTE, Packed(bitmap, format));
+  const std::span patches = std::span(texture.Patches()).subspan(copy->patchCount);
+  for (const auto& [corner, size, bytes] : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, format, GL_UNSIGNED_BYTE,
+                    bytes.data());
   }
+  copy->patchCount = texture.Patches().size();
   if (texture.GetSampling().mipmaps && !patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void TextureUploader::Upload(const Texture& texture) {
-  auto copy = std::make_unique<Copy>(mRetired);
+TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
+  auto made = std::make_unique<Copy>(mRetired);
+  Copy* copy = made.get();
   glBindTexture(GL_TEXTURE_2D, copy->name);
-  texture.resident = std::move(copy);
+  texture.resident = std::move(made);
 
   const Sampling sampling = texture.GetSampling();
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -91,13 +96,14 @@ void TextureUploader::Upload(const Texture& texture) {
                   sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 
   const GLenum format = FormatOf(texture);
-  Bitmap bitmap = texture.TakePixels();
+  Bitmap bitmap = texture.Pixels();
   const auto size = bitmap.pixels.empty() ? texture.Size() : bitmap.size;
   UploadLevel(0, size, format, Packed(bitmap, format));
   for (GLint level = 1; sampling.mipmaps && std::max(bitmap.size.x, bitmap.size.y) > 1; ++level) {
     Halve(bitmap);
     UploadLevel(level, bitmap.size, format, bitmap.pixels.data());
   }
+  return copy;
 }
 
 void TextureUploader::DeleteRetired() {

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Keeps one OpenGL context's copies of the textures. A texture that goes only leaves its name here,
-// so it may go at any time, even after the context has.
+// so it may go at any time, even after the context has. A texture whose copy belongs to an earlier
+// context is uploaded again, with all its patches.
 class TextureUploader {
  public:
   // Uploads whatever of the texture is new.
@@ -19,7 +20,7 @@ class TextureUploader {
  private:
   struct Copy;
 
-  void Upload(const engine::Texture& texture);
+  Copy* Upload(const engine::Texture& texture);
 
   std::shared_ptr<std::vector<unsigned>> mRetired = std::make_shared<std::vector<unsigned>>();
 };

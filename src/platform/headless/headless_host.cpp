@@ -41,6 +41,14 @@ Bitmap HeadlessHost::Screenshot(const std::filesystem::path& pngFile) {
   return picture;
 }
 
+void HeadlessHost::LoseContext() {
+  // A phone has given up the old context before it makes the new one.
+  const bool hadContext = mScreen != nullptr;
+  mScreen.reset();
+  if (hadContext) mScreen = std::make_unique<OffscreenScreen>();
+  Send(LifeEvent::ContextLost);
+}
+
 Bitmap HeadlessHost::Capture(const DrawList& list) {
   if (!mScreen) mScreen = std::make_unique<OffscreenScreen>();
   return mScreen->Capture(list, mFacts.screenSize);

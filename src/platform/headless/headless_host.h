@@ -45,6 +45,10 @@ class HeadlessHost final : public engine::Host {
   engine::Bitmap Screenshot();
   engine::Bitmap Screenshot(const std::filesystem::path& pngFile);
 
+  // Drops the graphics context with all that was uploaded to it, makes a new one, and reports the
+  // loss, as a phone host does when it comes back from the background.
+  void LoseContext();
+
   const engine::DeviceFacts& Facts() const override { return mFacts; }
   engine::Seconds Now() const override { return mNow; }
   engine::WallTime WallClock() const override;
