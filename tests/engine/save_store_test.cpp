@@ -78,7 +78,10 @@ TEST_F(SaveFiles, AFileIsOneObjectFromKeyToValueAndKeepsKeysThatNobodyAsksFor) {
     EXPECT_TRUE(store.KeyExists("key"));
     EXPECT_FALSE(store.KeyExists("key", {"Another"}));
   }
-  EXPECT_EQ(Json::parse(Bytes("SaveData")), Json::parse(R"({"key": 7, "other": [1, null]})"));
+  Json stored = Json::parse(Bytes("SaveData"));
+  EXPECT_EQ(stored["sha256"].get<std::string>().size(), 64u);
+  stored.erase("sha256");
+  EXPECT_EQ(stored, Json::parse(R"({"key": 7, "other": [1, null]})"));
   EXPECT_EQ(Bytes("Another"), "missing");
   EXPECT_THAT(log.lines, testing::IsEmpty());
 }
