@@ -224,8 +224,7 @@ TEST_F(SaveFiles, AChangedBitAnywhereIsDamageAndTheLastGoodCopyIsRead) {
     ASSERT_EQ((*contents["best"])(), 5008) << "bit " << bit;
     setAside += std::filesystem::remove(folder.Path() / "SaveData.damaged-1");
   }
-  // Only a change to the name of the digest itself leaves a file that reads as one without it.
-  EXPECT_GE(setAside, static_cast<int>(good.size() * 8 - 6 * 8));
+  EXPECT_EQ(setAside, static_cast<int>(good.size() * 8));
 }
 
 struct Progress {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/configuration.h"
+#include "config/i18n.h"
 #include "engine/storage/save_file.h"
 #include "frame/game_facade.h"
 #include "frame/user_record_fields.h"
@@ -23,13 +24,15 @@ void GiveProgress() {
   User().AddMedal({1, 2, 3, "2025-3-12"});
   User().AddMedal({2, 1, 4, "2025-3-13"});
   User().SetMusicOpened(true);
-  User().SetPopNoti(true);  // The pause at the quit schedules reminders.
+  User().SetPopNoti(true);        // A pause schedules reminders.
+  User().SetCurDayLoginIndex(2);  // The one record that is kept encrypted.
 }
 
 void MakeProgress(Player& player) {
   player.frameLength = QUICK_FRAME;
   player.StartClassic();
   player.PlayMoves(2);
+  player.StayAway(1s);
   for (const char* button : {"pause", "home", "advanture", "level"}) player.Tap(button);
   player.PlayMoves(1);
 }
@@ -154,6 +157,71 @@ TEST_F(DamagedProgress, AFieldOfAnotherTypeOrOutOfItsRangeComesFromTheLastGoodCo
     Json expected = good;
     expected.merge_patch(damage.afresh);
     EXPECT_EQ(Json::diff(expected, device.Run(Holdings)), Json::array());
+  }
+}
+
+// What the player has after the relaunch, and that a game can be started from it.
+Json HoldingsOfAPlayableGame(Player& player) {
+  Json holdings = Holdings(player);
+  player.StartClassic();
+  EXPECT_TRUE(player.WaitForTurn());
+  return holdings;
+}
+
+// A launch takes long beside a flip, so the launches take a sample of the bits, spread over each
+// file and over every position within a byte.
+constexpr int LAUNCHES_PER_FILE = 24;
+
+TEST_F(DamagedProgress, AFlippedBitInAnyFileLosesNothingThatTheLastGoodCopyHeld) {
+  std::vector<std::string> files;
+  for (const auto& [file, bytes] : saved) {
+    if (!file.ends_with(".bak")) files.push_back(file);
+  }
+  ASSERT_THAT(files, testing::UnorderedElementsAre("SaveData", "SenstiveData", "GameSaveSetting",
+                                                   "GoogleAdsTaichiData", "Reminders"));
+  for (const std::string& file : files) {
+    const std::size_t bits = saved[file].size() * 8;
+    for (int launch = 0; launch < LAUNCHES_PER_FILE; ++launch) {
+      const std::size_t bit = launch * bits / LAUNCHES_PER_FILE + launch % 8;
+      SCOPED_TRACE(testing::Message() << file << ", bit " << bit);
+      PutBack();
+      std::string bytes = saved[file];
+      bytes[bit / 8] ^= static_cast<char>(1 << bit % 8);
+      ASSERT_TRUE(WriteFile(device.facts.dataFolder / file, bytes));
+      EXPECT_EQ(Json::diff(good, device.Run(HoldingsOfAPlayableGame)), Json::array());
+    }
+  }
+}
+
+// Without a launch many more bits can be flipped: each file that the game wrote is read back whole.
+// Every fifth bit meets every place within a byte.
+constexpr int BIT_STRIDE = 5;
+
+TEST_F(DamagedProgress, EveryFlippedBitIsCaughtByTheDigestOrTheCipher) {
+  ASSERT_FALSE(LoadConfiguration(std::filesystem::path(KELVADRA_ASSETS) / "config.json"));
+  FileOperations disk;
+  const std::filesystem::path folder = device.facts.dataFolder;
+  const auto contentsOf = [&](const std::string& file) {
+    const auto password =
+        file == "SenstiveData" ? std::optional(Config().passwords.sensitiveData) : std::nullopt;
+    Json json = Json::object();
+    for (const auto& [key, value] : SaveFile(folder / file, password, disk).Read()) {
+      json[key] = (*value)();
+    }
+    return json;
+  };
+  for (const auto& [file, bytes] : saved) {
+    if (file.ends_with(".bak")) continue;
+    PutBack();
+    const Json whole = contentsOf(file);
+    ASSERT_FALSE(whole.empty()) << file;
+    for (std::size_t bit = 0; bit < bytes.size() * 8; bit += BIT_STRIDE) {
+      std::string changed = bytes;
+      changed[bit / 8] ^= static_cast<char>(1 << bit % 8);
+      ASSERT_TRUE(WriteFile(folder / file, changed));
+      ASSERT_EQ(contentsOf(file), whole) << file << ", bit " << bit;
+      std::filesystem::remove(folder / (file + ".damaged-1"));
+    }
   }
 }
 

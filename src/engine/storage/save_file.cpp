@@ -1,5 +1,6 @@
 #include "engine/storage/save_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -35,6 +36,17 @@ std::string Digest(std::string_view text) {
   return digits;
 }
 
+bool IsDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Ends as a marked file does, whatever the name before the digits: a change to the name must not
+// turn the file into one without a mark.
+bool LooksMarked(std::string_view text) {
+  const std::size_t tail = DIGEST_DIGITS + MARK_CLOSING.size();
+  return text.size() > tail + 2 && text.ends_with(MARK_CLOSING) &&
+         text.substr(text.size() - tail - 3, 3) == R"(":")" &&
+         std::ranges::all_of(text.substr(text.size() - tail, DIGEST_DIGITS), IsDigit);
+}
+
 bool IsMarkIntact(std::string_view text) {
   const std::size_t opening = text.rfind(MARK_OPENING);
   if (opening == std::string_view::npos) return false;
@@ -52,7 +64,8 @@ std::optional<SaveContents> Parse(const std::string& text) {
   };
   Json object = Json::parse(text, watchDepth, false);
   if (isTooDeep || !object.is_object()) return std::nullopt;
-  if (object.erase(MARK_KEY) > 0 && !IsMarkIntact(text)) return std::nullopt;
+  const bool isMarked = object.erase(MARK_KEY) > 0 || LooksMarked(text);
+  if (isMarked && !IsMarkIntact(text)) return std::nullopt;
   SaveContents contents;
   for (auto& [key, value] : object.items()) {
     contents[key] = std::make_shared<const SavedValue>([json = std::move(value)] { return json; });
