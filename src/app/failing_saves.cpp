@@ -9,31 +9,23 @@
 namespace Vostrel::Scripts {
 namespace {
 
-struct SavingState {
-  bool isFailing = false;
-  bool isTold = false;
-};
-
-SavingState& State() {
-  static SavingState state;
-  return state;
-}
+// Read and written on the main thread only. The store reports only changes, so each failure after
+// a success is told once.
+bool isFailing = false;
 
 }  // namespace
 
 void WatchFailingSaves() {
-  Saves().WatchFailures([](bool isFailing) {
-    PostToMainThread([isFailing] {
-      State() = {.isFailing = isFailing, .isTold = isFailing && State().isTold};
+  Saves().WatchFailures([](bool failing) {
+    PostToMainThread([failing] {
+      isFailing = failing;
       TellOfFailingSaves();
     });
   });
 }
 
 void TellOfFailingSaves() {
-  SavingState& state = State();
-  if (!state.isFailing || state.isTold || !GameEntry::IsMainSceneLoaded()) return;
-  state.isTold = true;
+  if (!isFailing || !GameEntry::IsMainSceneLoaded()) return;
   UIManager::Instance()->PushMessage(I18N::T("UI_COMMON_SAVEFAIL"));
 }
 
