@@ -1,5 +1,6 @@
 #include "app/game_entry.h"
 
+#include "app/failing_saves.h"
 #include "config/i18n.h"
 #include "engine/tween/tween_runner.h"
 #include "foundation/log_manager.h"
@@ -58,6 +59,7 @@ void GameEntry::MainSceneLoad() {
   ShowFirstScreen();
   ReportLaunch();
   mIsMainSceneLoaded = true;
+  TellOfFailingSaves();
 }
 
 }  // namespace Vostrel::Scripts

@@ -1,3 +1,4 @@
+#include "app/failing_saves.h"
 #include "app/game_entry.h"
 #include "app/start_up.h"
 #include "engine/host/application.h"
@@ -53,6 +54,7 @@ void OnResume() {
 void GameFacade::InitializeController() {
   RegisterCommand<StartupCommand>(Commands::START_UP);
   RegisterCommand<InitProxyCommand>(Commands::INIT_PROXIES);
+  WatchFailingSaves();
   App().quits.Subscribe(SaveProgress);
   App().pauses.Subscribe([](bool paused) { paused ? OnPause() : OnResume(); });
 }

@@ -1,8 +1,12 @@
 #include "frame/user_proxy.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <fmt/core.h>
 
 #include "config/configuration.h"
+#include "config/table_manager.h"
 #include "engine/storage/save_store.h"
 #include "foundation/log_manager.h"
 #include "foundation/time_tool.h"
@@ -19,19 +23,102 @@ constexpr int LOGIN_CYCLE_DAYS = 7;
 constexpr int LARGEST_COUNT = 1'000'000'000;
 constexpr std::int64_t LATEST_STAMP = 250'000'000'000;
 
-// A number that only a damaged file can hold keeps its fresh value, as one of the wrong type does.
 template <class Record>
-void LoadWithinRange(std::string_view key, Record& record, const SaveSettings& settings = {}) {
-  const Record fresh = record;
-  Saves().Load(key, record, settings);
-  const auto check = [&]<class T>(const Field<Record, T>& field) {
-    if constexpr (std::signed_integral<T>) {
-      const std::int64_t limit = std::same_as<T, int> ? LARGEST_COUNT : LATEST_STAMP;
-      T& number = record.*field.member;
-      if (number < -limit || number > limit) number = fresh.*field.member;
-    }
+constexpr Range<Record, int> Count(int Record::*member, int lowest = 0) {
+  return {member, lowest, LARGEST_COUNT};
+}
+
+template <class Record>
+constexpr Range<Record, std::int64_t> Stamp(std::int64_t Record::*member, std::int64_t lowest = 0) {
+  return {member, lowest, LATEST_STAMP};
+}
+
+// The values that the game writes. The event's own numbers are checked against its table once the
+// tables are in (EventActivityManager::Init).
+constexpr auto RangesOf(const UserData&) {
+  using U = UserData;
+  return std::tuple{
+      Count(&U::curEventLevel),
+      Count(&U::curEventId, -1),
+      Stamp(&U::regTimeStamp),
+      Stamp(&U::lastLoginTimeStamp),
+      Count(&U::interAdWatched),
+      Count(&U::rvAdWatched),
+      Count(&U::curInterBidLevel),
+      Range<U, int>{&U::interBidLevelChange, -3, 3},
+      Range<U, int>{&U::interStableParam, 0, 3},
+      Count(&U::curRvBidLevel),
+      Range<U, int>{&U::rvBidLevelChange, -1, 1},
+      Count(&U::diffControlWinCnt),
+      Count(&U::maxScore),
+      Count(&U::lastMaxScore),
+      Stamp(&U::eventStartTime, -1),
+      Range<U, int>{&U::dynamicControlTypeNormal, 1, 3},
+      Stamp(&U::lastBreakTimeStamp),
+      Count(&U::notBreakRoundCount),
+      Count(&U::lessScoreRoundCount),
+      Range<U, int>{&U::dynamicControlTypeEvent, 101, 103},
+      Count(&U::eventLoseRoundCount),
+      Count(&U::eventWinRoundCount),
   };
-  std::apply([&](const auto&... fields) { (check(fields), ...); }, FieldsOf(record));
+}
+
+constexpr auto RangesOf(const SettingData&) {
+  using S = SettingData;
+  return std::tuple{Count(&S::gameCount, 1), Count(&S::gameOverCount),
+                    Count(&S::normalGameStartTimes), Count(&S::adventureGameStartTimes)};
+}
+
+constexpr auto RangesOf(const SensitiveData&) {
+  using S = SensitiveData;
+  return std::tuple{Stamp(&S::lastOpenDayLoginTime),
+                    Range<S, int>{&S::curDayLoginIndex, 1, LOGIN_CYCLE_DAYS}};
+}
+
+constexpr auto RangesOf(const LogData&) { return std::tuple{}; }
+
+constexpr auto RangesOf(const GoogleAdsTaichiData&) {
+  using G = GoogleAdsTaichiData;
+  return std::tuple{Range<G, float>{&G::taichiAdsRevenue, 0, 1e9f}};
+}
+
+// As TimeTool::Date writes it: 2025-3-7.
+bool IsDate(const std::string& text) {
+  int year = 0, month = 0, day = 0;
+  char end = 0;
+  return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3 &&
+         year >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+         text == fmt::format("{}-{}-{}", year, month, day);
+}
+
+bool IsSound(const MedalInfo& medal) {
+  return medal.beltNum >= 0 && medal.bgNum >= 0 && medal.centerNum >= 0 && IsDate(medal.date);
+}
+
+// A lost medal cannot be earned again, so a damaged one is damage to the whole record.
+bool RepairRecord(UserData& record) {
+  const bool wasOutOfRange = ResetOutOfRange(record, RangesOf(record));
+  const auto damaged = std::ranges::remove_if(record.medals, [](auto& m) { return !IsSound(m); });
+  const bool hadDamagedMedal = !damaged.empty();
+  record.medals.erase(damaged.begin(), damaged.end());
+  return wasOutOfRange || hadDamagedMedal;
+}
+
+template <class Record>
+bool RepairRecord(Record& record) {
+  return ResetOutOfRange(record, RangesOf(record));
+}
+
+// Level LevelCounts + 1 is the end of an event whose every level is won.
+bool IsEventProgressSound(const UserData& data) {
+  if (data.curEventId == -1) return true;
+  const Tab_Eventconfig* event = TableManager::GetEventconfigByID(data.curEventId);
+  return event && data.curEventLevel >= 1 && data.curEventLevel <= event->LevelCounts + 1;
+}
+
+template <class Record>
+void LoadRecord(std::string_view key, Record& record, const SaveSettings& settings = {}) {
+  Saves().Load(key, record, settings, [](Record& read) { return RepairRecord(read); });
 }
 
 bool Holds(const std::vector<std::string>& log, std::string_view key) {
@@ -47,12 +134,26 @@ UserProxy::UserProxy(std::function<std::string()> getUdid)
       mGetUdid(std::move(getUdid)) {}
 
 void UserProxy::OnRegister() {
-  LoadWithinRange(USER_DATA_SAVE_KEY, userData);
-  LoadWithinRange(SENSITIVE_DATA_SAVE_KEY, sensitiveData, mSensitiveSettings);
-  LoadWithinRange(SETTING_DATA_SAVE_KEY, settingData);
-  Saves().Load(LOG_DATA_SAVE_KEY, logData);
-  Saves().Load(GOOGLEADS_TAICHI_DATA_SAVE_KEY, taichiData, mGoogleAdsTaichiSettings);
+  LoadRecord(USER_DATA_SAVE_KEY, userData);
+  LoadRecord(SENSITIVE_DATA_SAVE_KEY, sensitiveData, mSensitiveSettings);
+  LoadRecord(SETTING_DATA_SAVE_KEY, settingData);
+  LoadRecord(LOG_DATA_SAVE_KEY, logData);
+  LoadRecord(GOOGLEADS_TAICHI_DATA_SAVE_KEY, taichiData, mGoogleAdsTaichiSettings);
   Init();
+}
+
+void UserProxy::CheckEventProgress() {
+  if (IsEventProgressSound(userData)) return;
+  UserData copy;
+  const bool isCopySound = Saves().LoadCopy(USER_DATA_SAVE_KEY, copy) && !RepairRecord(copy) &&
+                           IsEventProgressSound(copy);
+  LogManager::LogError("The adventure's progress is damaged; it ",
+                       isCopySound ? "comes from the last good copy" : "starts afresh");
+  const UserData& source = isCopySound ? copy : UserData();
+  userData.curEventId = source.curEventId;
+  userData.curEventLevel = source.curEventLevel;
+  userData.eventStartTime = source.eventStartTime;
+  Save(userData);
 }
 
 void UserProxy::Init() {

@@ -28,6 +28,10 @@ class UserProxy final : public Proxy {
 
   void OnRegister() override;
 
+  // The event's numbers can be held against its table only once the tables are in. A number that
+  // no event has is damage: the event's progress comes from the last good copy, or starts afresh.
+  void CheckEventProgress();
+
   int CurEventLevel() const { return userData.curEventLevel; }
   int CurEventId() const { return userData.curEventId; }
   std::int64_t RegTimeStamp() const { return userData.regTimeStamp; }

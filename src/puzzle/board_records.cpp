@@ -50,6 +50,13 @@ bool HoldsGame(const auto& record, GridType highestCell) {
          (record.score > 0 || std::ranges::any_of(record.gridDatas | std::views::join, isTaken));
 }
 
+// What Clear leaves: no cell, no piece and no score.
+bool HoldsNothing(const auto& record) {
+  const auto isPresent = [](const auto& entry) { return entry.has_value(); };
+  return record.score == 0 && std::ranges::none_of(record.willPutShapes, isPresent) &&
+         std::ranges::none_of(record.gridDatas | std::views::join, isPresent);
+}
+
 GridDatas CopyOf(const BlockGrids& grids) {
   GridDatas cells;
   for (const Handle<BlockGrid>& grid : grids | std::views::join) {
@@ -85,6 +92,10 @@ bool NormalBoardData::CanResume() const {
   return IsCount(combo) && IsCount(notClearLinePutCount) && HoldsGame(*this, GridType::Green);
 }
 
+bool NormalBoardData::IsSound() const {
+  return CanResume() || (combo == 0 && IsCount(notClearLinePutCount) && HoldsNothing(*this));
+}
+
 void EventBoardData::CopyWillPutShapes(const TraySlots& shapes) {
   willPutShapes = CopyOf<EventShapeDatas>(shapes);
 }
@@ -98,6 +109,10 @@ void EventBoardData::Clear() { *this = {.eventId = -1, .eventLevel = -1}; }
 bool EventBoardData::CanResume() const {
   return IsCount(generateShapeCount) && AreTargetsWellFormed(targets) &&
          HoldsGame(*this, GridType::RedGem);
+}
+
+bool EventBoardData::IsSound() const {
+  return CanResume() || (targets.empty() && generateShapeCount == 0 && HoldsNothing(*this));
 }
 
 }  // namespace OrvantelGame

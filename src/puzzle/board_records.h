@@ -41,6 +41,9 @@ struct NormalBoardData {
 
   // Whether it holds a game, with every value in its range: the file may have been damaged.
   bool CanResume() const;
+
+  // Whether the game could have written it: a game to resume, or the record of one that ended.
+  bool IsSound() const;
 };
 
 // An adventure level in progress.
@@ -58,6 +61,7 @@ struct EventBoardData {
   void CopyTargets();
   void Clear();
   bool CanResume() const;
+  bool IsSound() const;
 };
 
 }  // namespace OrvantelGame

@@ -12,6 +12,20 @@ bool IsWorthSaving(const GameManager& game) {
   return !game.IsTrayEmpty() && (game.Score() > 0 || !game.CheckEmptyBoard());
 }
 
+// A board with one cell changed is another game, so a damaged record keeps nothing to resume.
+template <class Record>
+std::optional<Record> LoadBoard(std::string_view key, const SaveSettings& settings) {
+  Record record;
+  const auto repair = [](Record& read) {
+    if (read.IsSound()) return false;
+    read = {};
+    read.Clear();
+    return true;
+  };
+  if (!Saves().Load(key, record, settings, repair)) return std::nullopt;
+  return record;
+}
+
 }  // namespace
 
 void SaveManager::Init() {
@@ -59,13 +73,15 @@ void SaveManager::ClearLocalByMode(GameType gameType, bool saveImmediately) {
 }
 
 void SaveManager::LoadNormalDataFromLocal() {
-  NormalBoardData record;
-  if (Saves().Load(SAVE_BOARD_GAME_KEY, record, mSaveSetting)) mNormalBoardData = record;
+  if (auto record = LoadBoard<NormalBoardData>(SAVE_BOARD_GAME_KEY, mSaveSetting)) {
+    mNormalBoardData = *record;
+  }
 }
 
 void SaveManager::LoadEventDataFromLocal() {
-  EventBoardData record;
-  if (Saves().Load(SAVE_EVENT_BOARD_GAME_KEY, record, mSaveSetting)) mEventBoardData = record;
+  if (auto record = LoadBoard<EventBoardData>(SAVE_EVENT_BOARD_GAME_KEY, mSaveSetting)) {
+    mEventBoardData = *record;
+  }
 }
 
 void SaveManager::SaveNormalDataToLocal() const {

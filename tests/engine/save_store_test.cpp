@@ -4,6 +4,7 @@
 #include <csignal>
 #include <future>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -78,7 +79,10 @@ TEST_F(SaveFiles, AFileIsOneObjectFromKeyToValueAndKeepsKeysThatNobodyAsksFor) {
     EXPECT_TRUE(store.KeyExists("key"));
     EXPECT_FALSE(store.KeyExists("key", {"Another"}));
   }
-  EXPECT_EQ(Json::parse(Bytes("SaveData")), Json::parse(R"({"key": 7, "other": [1, null]})"));
+  Json stored = Json::parse(Bytes("SaveData"));
+  EXPECT_EQ(stored["sha256"].get<std::string>().size(), 64u);
+  stored.erase("sha256");
+  EXPECT_EQ(stored, Json::parse(R"({"key": 7, "other": [1, null]})"));
   EXPECT_EQ(Bytes("Another"), "missing");
   EXPECT_THAT(log.lines, testing::IsEmpty());
 }
@@ -202,6 +206,99 @@ TEST_F(SaveFiles, AnEncryptedFileHidesItsTextAndRefusesAnyChange) {
       EXPECT_EQ(Stored(secret), "nothing") << place;
     }
   }
+}
+
+TEST_F(SaveFiles, AChangedBitAnywhereIsDamageAndTheLastGoodCopyIsRead) {
+  Store("good");
+  SaveStore(folder.Path()).Save("best", 5008);
+  const std::string good = Bytes("SaveData");
+  FileOperations disk;
+  int setAside = 0;
+  for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
+    std::string changed = good;
+    changed[bit / 8] ^= static_cast<char>(1 << bit % 8);
+    folder.Write("SaveData", changed);
+    SaveContents contents = SaveFile(folder.Path() / "SaveData", std::nullopt, disk).Read();
+    ASSERT_TRUE(contents.contains("key") && contents.contains("best")) << "bit " << bit;
+    ASSERT_EQ((*contents["key"])(), "good") << "bit " << bit;
+    ASSERT_EQ((*contents["best"])(), 5008) << "bit " << bit;
+    setAside += std::filesystem::remove(folder.Path() / "SaveData.damaged-1");
+  }
+  EXPECT_EQ(setAside, static_cast<int>(good.size() * 8));
+}
+
+struct Progress {
+  int best = 0;
+  std::vector<int> medals;
+};
+
+constexpr auto FieldsOf(const Progress&) {
+  return std::tuple{Field{"best", &Progress::best}, Field{"medals", &Progress::medals}};
+}
+
+bool Repair(Progress& progress) {
+  return ResetOutOfRange(progress, std::tuple{Range<Progress, int>{&Progress::best, 0, 1'000'000}});
+}
+
+TEST_F(SaveFiles, ADamagedValueComesFromTheLastGoodCopyOrStartsAfreshWhereItIsDamaged) {
+  struct Case {
+    const char* record;  // As it might be written by hand, with no digest.
+    Progress afresh;     // When the copy is damaged alike.
+  };
+  const Case cases[] = {
+      {R"({"best": -5, "medals": [1, 2]})", {0, {1, 2}}},
+      {R"({"best": "7008", "medals": [1, 2]})", {0, {1, 2}}},
+      {R"({"best": 7008, "medals": [1, "2"]})", {7008, {1}}},
+      {R"({"best": 7008, "medals": {"1": 2}})", {7008, {}}},
+      {R"([])", {}},
+  };
+  for (const Case& damage : cases) {
+    SCOPED_TRACE(damage.record);
+    SaveStore(folder.Path()).Save("progress", Progress{7008, {1, 2}});
+    const std::string text = fmt::format(R"({{"progress": {}}})", damage.record);
+    folder.Write("SaveData", text);
+    Progress progress;
+    SaveStore(folder.Path()).Load("progress", progress, {}, Repair);
+    EXPECT_EQ(progress.best, 7008);
+    EXPECT_EQ(progress.medals, std::vector({1, 2}));
+    EXPECT_EQ(Json::parse(Bytes("SaveData"))["progress"]["best"], 7008) << "written back";
+
+    folder.Write("SaveData", text);
+    folder.Write("SaveData.bak", text);
+    progress = {};
+    SaveStore(folder.Path()).Load("progress", progress, {}, Repair);
+    EXPECT_EQ(progress.best, damage.afresh.best);
+    EXPECT_EQ(progress.medals, damage.afresh.medals);
+  }
+  EXPECT_THAT(log.lines, Contains(HasSubstr("progress in SaveData is damaged")));
+}
+
+TEST_F(SaveFiles, AFailingDiskIsToldOnceAndAgainOnlyAfterAWriteHasSucceeded) {
+  std::atomic<bool> isFull = true;
+  std::vector<bool> told;
+  SaveStore store(folder.Path(), std::make_shared<WatchedDisk>([&](int) { return isFull.load(); }));
+  store.WatchFailures([&](bool isFailing) { told.push_back(isFailing); });
+  store.Save("key", 1);
+  store.Save("other", 1, {"Another"});
+  EXPECT_FALSE(store.Flush());
+  store.Save("key", 2);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_THAT(told, testing::ElementsAre(true));
+
+  isFull = false;
+  store.Save("key", 3);
+  EXPECT_TRUE(store.Flush()) << "the other file is tried again too";
+  EXPECT_THAT(told, testing::ElementsAre(true, false));
+  EXPECT_EQ(Json::parse(Bytes("SaveData"))["key"], 3);
+}
+
+TEST_F(SaveFiles, ADraftIsMadeAnewAndNeverWrittenThroughALinkAtItsName) {
+  const std::filesystem::path victim = folder.Write("victim", "precious");
+  std::filesystem::create_symlink(victim, folder.Path() / "SaveData.tmp");
+  std::filesystem::create_symlink(victim, folder.Path() / "SaveData.bak.tmp");
+  Store("new");
+  EXPECT_EQ(Bytes("victim"), "precious");
+  EXPECT_EQ(Stored(), "new");
 }
 
 }  // namespace

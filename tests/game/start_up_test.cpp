@@ -145,7 +145,11 @@ TEST(LifeCycle, APauseBeforeAnyGameWritesTheRevenueButNoBoard) {
   TestGame game(Until::UserDataLoaded);
   User().SetFirstEnterGame(false);
   User().SetGuideEnd(true);
-  Saves().Save(CLASSIC, NormalBoardData{.score = 120}, boards);
+  NormalBoardData left{.score = 120, .willPutShapes = {ShapeData{1, GridType::Orange}}};
+  for (int x = 0; x < ConstDefine::X_NUM; ++x) {
+    for (int y = 0; y < ConstDefine::Y_NUM; ++y) left.gridDatas[x][y] = GridData{x, y, {}};
+  }
+  Saves().Save(CLASSIC, left, boards);
   game.RunUntil(Until::MainScene);
 
   // Were a board written now, it would be this empty one.

@@ -52,6 +52,9 @@ class KilledProgram : public testing::Test {
  protected:
   KilledProgram() {
     board.willPutShapes[1] = ShapeData{7, GridType::Green};
+    for (int x = 0; x < ConstDefine::X_NUM; ++x) {
+      for (int y = 0; y < ConstDefine::Y_NUM; ++y) board.gridDatas[x][y] = GridData{x, y, {}};
+    }
     SaveStore store(data.Path());
     store.Save(UserProxy::USER_DATA_SAVE_KEY, user);
     store.Save(SaveManager::SAVE_BOARD_GAME_KEY, board, BOARDS);

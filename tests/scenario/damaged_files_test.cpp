@@ -42,11 +42,19 @@ void SetEveryNumber(nlohmann::json& json, const nlohmann::json& value) {
   }
 }
 
+// A file that was changed by hand has lost its digest, so only the rules can tell what is damaged.
+std::string Unmarked(const std::string& text) {
+  auto json = nlohmann::json::parse(text);
+  json.erase("sha256");
+  return json.dump();
+}
+
 class DamagedSaves : public testing::Test {
  protected:
   DamagedSaves() {
     device.Run(BeginBothModes);
-    for (auto& [name, text] : files) text = ReadFile(device.facts.dataFolder / name).value();
+    for (auto& [name, text] : files)
+      text = Unmarked(ReadFile(device.facts.dataFolder / name).value());
   }
 
   // The copies get the same damage, or they would mend it.

@@ -84,14 +84,26 @@ TEST(Resume, AFinishedGameDoesNotComeBack) {
   }
 }
 
-TEST(Resume, ARecordWithAPieceThatDoesNotExistCostsTheBoardAndNothingElse) {
-  Device device(Given::ReturningPlayer);
-  device.Run(PlayALittle);
-  const std::filesystem::path file = device.facts.dataFolder / "GameSaveSetting";
+// As by hand: such a file has no digest, so only the rules can tell the damage.
+void PutAPieceThatDoesNotExistInto(const std::filesystem::path& file) {
   auto saved = nlohmann::json::parse(ReadFile(file).value());
+  saved.erase("sha256");
   saved.at("save.normal.board.game.key").at("willPutShapes").at(1).at("shapeType") = 69;
   ASSERT_TRUE(WriteFile(file, saved.dump()));
+}
 
+TEST(Resume, ARecordWithAPieceThatDoesNotExistComesFromTheLastGoodCopyOrCostsOnlyTheBoard) {
+  Device device(Given::ReturningPlayer);
+  const auto played = device.Run([](Player& player) {
+    PlayALittle(player);
+    return SettledGame(player);
+  });
+  const std::filesystem::path file = device.facts.dataFolder / "GameSaveSetting";
+  PutAPieceThatDoesNotExistInto(file);
+  EXPECT_EQ(device.Run(ResumedGame), played);
+
+  PutAPieceThatDoesNotExistInto(file);
+  PutAPieceThatDoesNotExistInto(std::filesystem::path(file) += ".bak");
   const auto left = device.Run([](Player& player) {
     ExpectAFreshGame(player);
     EXPECT_EQ(player.Text("maxScoreText"), "11");

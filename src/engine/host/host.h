@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/basics.h"
 #include "engine/core/geometry.h"
 #include "engine/host/host_event.h"
+#include "engine/storage/file_operations.h"
 
 namespace engine {
 
@@ -63,6 +65,9 @@ class Host {
   virtual WebClient& Web() = 0;
 
   virtual void OpenUrl(const std::string& url) = 0;
+
+  // The steps by which saves change the data folder.
+  virtual std::shared_ptr<FileOperations> Disk() { return std::make_shared<FileOperations>(); }
 };
 
 }  // namespace engine

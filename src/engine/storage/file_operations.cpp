@@ -21,8 +21,11 @@ std::error_code WithOpen(const std::filesystem::path& path, int flags, auto use)
 
 }  // namespace
 
+// Whatever had the name goes first, and the new file must be the one that is opened: a link planted
+// at the name would otherwise take the bytes wherever it points.
 std::error_code FileOperations::Write(const Path& file, std::string_view bytes) {
-  return WithOpen(file, O_WRONLY | O_CREAT | O_TRUNC, [&](int descriptor) {
+  if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
+  return WithOpen(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, [&](int descriptor) {
     while (!bytes.empty()) {
       const ssize_t written = write(descriptor, bytes.data(), bytes.size());
       if (written < 0 && errno != EINTR) return false;

@@ -13,7 +13,7 @@ class FileOperations {
 
   virtual ~FileOperations() = default;
 
-  // Makes or replaces the file.
+  // Makes the file anew, in place of whatever had its name.
   virtual std::error_code Write(const Path& file, std::string_view bytes);
 
   // Returns once the file or the folder would survive a power cut.

@@ -70,9 +70,16 @@ Json ToJson(const T& value) {
 
 // Reads what fits and says whether the value as a whole had the right type. A field that is absent,
 // of another type or out of its type's range keeps what it has, and such an element is left out of
-// a vector or a map. An enumeration takes any number: its reader has to check it.
+// a vector or a map. An enumeration takes any number: its reader has to check it. `isWhole` turns
+// false when anything stored inside was passed over that way, which no version of the game writes.
 template <class T>
-bool ReadJson(const Json& json, T& value);
+bool ReadJson(const Json& json, T& value, bool& isWhole);
+
+template <class T>
+bool ReadJson(const Json& json, T& value) {
+  bool isWhole = true;
+  return ReadJson(json, value, isWhole);
+}
 
 template <class T>
 bool ReadJsonScalar(const Json& json, T& value) {
@@ -93,42 +100,54 @@ bool ReadJsonScalar(const Json& json, T& value) {
 }
 
 template <class T>
-bool ReadJsonElements(const Json& json, std::vector<T>& values) {
+bool ReadJsonElements(const Json& json, std::vector<T>& values, bool& isWhole) {
   if (!json.is_array()) return false;
   values.clear();
   for (const Json& element : json) {
-    if (T value{}; ReadJson(element, value)) values.push_back(std::move(value));
+    T value{};
+    if (ReadJson(element, value, isWhole)) {
+      values.push_back(std::move(value));
+    } else {
+      isWhole = false;
+    }
   }
   return true;
 }
 
 template <class T, std::size_t SIZE>
-bool ReadJsonElements(const Json& json, std::array<T, SIZE>& values) {
+bool ReadJsonElements(const Json& json, std::array<T, SIZE>& values, bool& isWhole) {
   if (!json.is_array() || json.size() != SIZE) return false;
-  for (std::size_t i = 0; i < SIZE; ++i) ReadJson(json[i], values[i]);
+  for (std::size_t i = 0; i < SIZE; ++i) isWhole = ReadJson(json[i], values[i], isWhole) && isWhole;
   return true;
 }
 
 template <class T, class Order>
-bool ReadJsonElements(const Json& json, std::map<std::string, T, Order>& values) {
+bool ReadJsonElements(const Json& json, std::map<std::string, T, Order>& values, bool& isWhole) {
   if (!json.is_object()) return false;
   values.clear();
   for (const auto& [name, element] : json.items()) {
-    if (T value{}; ReadJson(element, value)) values[name] = std::move(value);
+    T value{};
+    if (ReadJson(element, value, isWhole)) {
+      values[name] = std::move(value);
+    } else {
+      isWhole = false;
+    }
   }
   return true;
 }
 
 template <class T>
-bool ReadJson(const Json& json, T& value) {
+bool ReadJson(const Json& json, T& value, bool& isWhole) {
   if constexpr (DescribedRecord<T>) {
+    if (!json.is_object()) return false;
     ForEachField(value, [&](const char* name, auto& field) {
-      if (const auto found = json.find(name); found != json.end()) ReadJson(*found, field);
+      const auto found = json.find(name);
+      if (found != json.end()) isWhole = ReadJson(*found, field, isWhole) && isWhole;
     });
-    return json.is_object();
+    return true;
   } else if constexpr (IS_KIND<T, std::optional>) {
     auto read = value.value_or(typename T::value_type{});
-    const bool fits = ReadJson(json, read);
+    const bool fits = ReadJson(json, read, isWhole);
     if (fits) value = std::move(read);
     if (json.is_null()) value.reset();
     return fits || json.is_null();
@@ -138,10 +157,31 @@ bool ReadJson(const Json& json, T& value) {
     value = static_cast<T>(number);
     return fits;
   } else if constexpr (std::ranges::range<T> && !std::same_as<T, std::string>) {
-    return ReadJsonElements(json, value);
+    return ReadJsonElements(json, value, isWhole);
   } else {
     return ReadJsonScalar(json, value);
   }
+}
+
+// The values that a field may hold; a field outside them is damage. A NaN is outside any range.
+template <class Record, class T>
+struct Range {
+  T Record::*member;
+  T lowest;
+  T highest;
+};
+
+// Puts the fresh value into each field that is outside its range, and says whether there was one.
+template <class Record, class... Ranges>
+bool ResetOutOfRange(Record& record, const std::tuple<Ranges...>& ranges) {
+  const Record fresh{};
+  const auto reset = [&]<class T>(const Range<Record, T>& range) {
+    T& value = record.*range.member;
+    if (value >= range.lowest && value <= range.highest) return false;
+    value = fresh.*range.member;
+    return true;
+  };
+  return std::apply([&](const auto&... range) { return (reset(range) | ... | false); }, ranges);
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "engine/storage/save_file.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -15,6 +19,43 @@ using Json = nlohmann::json;
 // Writing a value out recurses, so a file nested deeper than any record counts as damaged.
 constexpr int MAX_DEPTH = 32;
 
+// A file ends in a digest of every byte before it, so that a change anywhere shows:
+// {"key":value,...,"sha256":"64 hex digits"}. A file without one was written by hand or by an
+// earlier version, and is taken as it is.
+constexpr std::string_view MARK_KEY = "sha256";
+constexpr std::string_view MARK_OPENING = R"("sha256":")";
+constexpr std::string_view MARK_CLOSING = "\"}\n";
+constexpr std::size_t DIGEST_DIGITS = 64;
+
+std::string Digest(std::string_view text) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int size = 0;
+  EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_sha256(), nullptr);
+  std::string digits;
+  for (unsigned int i = 0; i < size; ++i) digits += fmt::format("{:02x}", digest[i]);
+  return digits;
+}
+
+bool IsDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Ends as a marked file does, whatever the name before the digits: a change to the name must not
+// turn the file into one without a mark.
+bool LooksMarked(std::string_view text) {
+  const std::size_t tail = DIGEST_DIGITS + MARK_CLOSING.size();
+  return text.size() > tail + 2 && text.ends_with(MARK_CLOSING) &&
+         text.substr(text.size() - tail - 3, 3) == R"(":")" &&
+         std::ranges::all_of(text.substr(text.size() - tail, DIGEST_DIGITS), IsDigit);
+}
+
+bool IsMarkIntact(std::string_view text) {
+  const std::size_t opening = text.rfind(MARK_OPENING);
+  if (opening == std::string_view::npos) return false;
+  const std::size_t digits = opening + MARK_OPENING.size();
+  return text.size() == digits + DIGEST_DIGITS + MARK_CLOSING.size() &&
+         text.ends_with(MARK_CLOSING) &&
+         text.substr(digits, DIGEST_DIGITS) == Digest(text.substr(0, digits));
+}
+
 std::optional<SaveContents> Parse(const std::string& text) {
   bool isTooDeep = false;
   const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
@@ -23,6 +64,8 @@ std::optional<SaveContents> Parse(const std::string& text) {
   };
   Json object = Json::parse(text, watchDepth, false);
   if (isTooDeep || !object.is_object()) return std::nullopt;
+  const bool isMarked = object.erase(MARK_KEY) > 0 || LooksMarked(text);
+  if (isMarked && !IsMarkIntact(text)) return std::nullopt;
   SaveContents contents;
   for (auto& [key, value] : object.items()) {
     contents[key] = std::make_shared<const SavedValue>([json = std::move(value)] { return json; });
@@ -33,7 +76,14 @@ std::optional<SaveContents> Parse(const std::string& text) {
 std::string Print(const SaveContents& contents) {
   Json object = Json::object();
   for (const auto& [key, value] : contents) object[key] = (*value)();
-  return object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  object.erase(MARK_KEY);
+  std::string text = object.dump(-1, ' ', false, Json::error_handler_t::replace);
+  text.pop_back();  // The closing brace comes after the mark.
+  text += object.empty() ? "" : ",";
+  text += MARK_OPENING;
+  text += Digest(text);
+  text += MARK_CLOSING;
+  return text;
 }
 
 bool IsMissing(const std::filesystem::path& path) {
@@ -44,10 +94,10 @@ bool IsMissing(const std::filesystem::path& path) {
 }  // namespace
 
 SaveContents SaveFile::Read() {
-  if (auto contents = ReadOrSetAside(mPath)) return *std::move(contents);
-  auto copy = ReadOrSetAside(CopyPath());
-  mWasRecovered = copy.has_value();
-  return std::move(copy).value_or(SaveContents());
+  std::optional<SaveContents> contents = ReadOrSetAside(mPath);
+  mCopy = ReadOrSetAside(CopyPath()).value_or(SaveContents());
+  mWasRecovered = !contents && !mCopy.empty();
+  return std::move(contents).value_or(mCopy);
 }
 
 std::optional<SaveContents> SaveFile::ReadOrSetAside(const Path& path) {

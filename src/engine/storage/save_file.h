@@ -25,11 +25,16 @@ class SaveFile {
   SaveFile(Path path, std::optional<std::string> password, FileOperations& disk)
       : mPath(std::move(path)), mPassword(std::move(password)), mDisk(disk) {}
 
-  // The file or, failing that, its copy. What cannot be read is set aside under another name.
+  // The file or, failing that, its copy. What cannot be read, or whose bytes have changed since
+  // they were written, is set aside under another name.
   SaveContents Read();
 
   // Whether Read had to fall back on the copy.
   bool WasRecovered() const { return mWasRecovered; }
+
+  // The last good copy as Read found it, empty when there is none. Whatever Read made of a damaged
+  // value is written over the copy too, so only a reader that knows the value can tell it.
+  const SaveContents& Copy() const { return mCopy; }
 
   // A failure is logged, and leaves the file whole.
   bool Write(const SaveContents& contents) const;
@@ -45,6 +50,7 @@ class SaveFile {
   std::optional<std::string> mPassword;
   FileOperations& mDisk;
   bool mWasRecovered = false;
+  SaveContents mCopy;
 
   // Why a damaged file is still in place. It must not be written over.
   std::error_code mObstacle;

@@ -1,5 +1,9 @@
 #include "engine/storage/save_store.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+
 namespace engine {
 
 SaveStore::SaveStore(std::filesystem::path folder, std::shared_ptr<FileOperations> disk)
@@ -22,6 +26,19 @@ const SavedValue* SaveStore::Find(std::string_view key, const SaveSettings& sett
   const SaveContents& contents = Open(settings).contents;
   const auto found = contents.find(key);
   return found == contents.end() ? nullptr : found->second.get();
+}
+
+const SavedValue* SaveStore::FindInCopy(std::string_view key, const SaveSettings& settings) {
+  const SaveContents& copy = Open(settings).file->Copy();
+  const auto found = copy.find(key);
+  return found == copy.end() ? nullptr : found->second.get();
+}
+
+void SaveStore::ReportDamage(std::string_view key, const SaveSettings& settings,
+                             bool isRestored) const {
+  WriteLog(LogLevel::Warning, fmt::format("{} in {} is damaged; {}", key, settings.path.string(),
+                                          isRestored ? "it comes from the last good copy"
+                                                     : "what is damaged in it starts afresh"));
 }
 
 void SaveStore::Put(std::string_view key, SavedValue value, const SaveSettings& settings) {

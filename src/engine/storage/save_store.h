@@ -30,6 +30,34 @@ class SaveStore : public EnginePart<SaveStore> {
     return stored && ReadJson((*stored)(), value);
   }
 
+  // Reads over what `value` holds, as Load does, and has `repair` put right what no version of the
+  // game writes: it puts the fresh value into each such field and says whether it found one. A
+  // value that needed it, or that held something of another type, is damaged. It comes from the
+  // last good copy when that holds it whole, and goes back to the file either way, so that the next
+  // save cannot carry the damage over the copy.
+  template <class T, class Repair>
+  bool Load(std::string_view key, T& value, const SaveSettings& settings, Repair repair) {
+    const T fresh = value;
+    const SavedValue* stored = Find(key, settings);
+    if (!stored) return false;
+    if (ReadWhole(*stored, value, repair)) return true;
+    T copy = fresh;
+    const bool isCopyWhole = LoadCopy(key, copy, settings) && !repair(copy);
+    if (isCopyWhole) value = std::move(copy);
+    ReportDamage(key, settings, isCopyWhole);
+    Save(key, value, settings);
+    return true;
+  }
+
+  // Reads over what `value` holds from the last good copy of the file, as it was when it was first
+  // read; false unless the copy holds it whole.
+  template <class T>
+  bool LoadCopy(std::string_view key, T& value, const SaveSettings& settings = {}) {
+    const SavedValue* kept = FindInCopy(key, settings);
+    bool isWhole = true;
+    return kept && ReadJson((*kept)(), value, isWhole) && isWhole;
+  }
+
   template <class T>
   void Save(std::string_view key, const T& value, const SaveSettings& settings = {}) {
     static_assert(!std::ranges::borrowed_range<T>, "a saved value must own its contents");
@@ -41,14 +69,29 @@ class SaveStore : public EnginePart<SaveStore> {
   // The engine calls it on pause and quit.
   bool Flush() { return mWriter.Flush(); }
 
+  // Told, on the writer's thread, when a save first fails, and when saving works again.
+  void WatchFailures(std::function<void(bool isFailing)> watcher) {
+    mWriter.Watch(std::move(watcher));
+  }
+
  private:
   struct OpenFile {
     std::shared_ptr<const SaveFile> file;
     SaveContents contents;
   };
 
+  template <class T, class Repair>
+  static bool ReadWhole(const SavedValue& stored, T& value, Repair& repair) {
+    bool isWhole = true;
+    const bool fits = ReadJson(stored(), value, isWhole);
+    const bool wasRepaired = repair(value);
+    return fits && isWhole && !wasRepaired;
+  }
+
   OpenFile& Open(const SaveSettings& settings);
   const SavedValue* Find(std::string_view key, const SaveSettings& settings);
+  const SavedValue* FindInCopy(std::string_view key, const SaveSettings& settings);
+  void ReportDamage(std::string_view key, const SaveSettings& settings, bool isRestored) const;
   void Put(std::string_view key, SavedValue value, const SaveSettings& settings);
 
   std::filesystem::path mFolder;

@@ -24,15 +24,27 @@ bool SaveWriter::Flush() {
   return mFailed.empty();
 }
 
+void SaveWriter::Watch(std::function<void(bool)> watcher) {
+  const std::scoped_lock lock(mMutex);
+  mWatcher = std::move(watcher);
+}
+
 void SaveWriter::Work(const std::stop_token& stop) {
   std::unique_lock lock(mMutex);
   while (mChanged.wait(lock, stop, [this] { return !mWaiting.empty(); })) {
     Jobs jobs = std::exchange(mWaiting, {});
     mIsWriting = true;
     lock.unlock();
-    std::erase_if(jobs, [](const auto& job) { return job.first->Write(job.second); });
+    const bool wasFailing = !mFailing.empty();
+    std::erase_if(jobs, [this](const auto& job) {
+      const bool isWritten = job.first->Write(job.second);
+      if (isWritten) mFailing.erase(job.first);
+      if (!isWritten) mFailing.insert(job.first);
+      return isWritten;
+    });
     lock.lock();
     mIsWriting = false;
+    if (mWatcher && wasFailing != !mFailing.empty()) mWatcher(!mFailing.empty());
     // A failed version is worth another try only while there is no newer one.
     std::erase_if(jobs, [this](const auto& job) { return mWaiting.contains(job.first); });
     mFailed.merge(jobs);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "engine/storage/save_file.h"
@@ -19,6 +21,10 @@ class SaveWriter {
   void Queue(const std::shared_ptr<const SaveFile>& file, SaveContents contents);
   bool Flush();
 
+  // Told, on the writer's thread, when a file first fails to be written, and when every file that
+  // failed has been written since.
+  void Watch(std::function<void(bool isFailing)> watcher);
+
  private:
   using Jobs = std::map<std::shared_ptr<const SaveFile>, SaveContents>;
 
@@ -27,6 +33,8 @@ class SaveWriter {
   std::mutex mMutex;
   std::condition_variable_any mChanged;
   Jobs mWaiting, mFailed;
+  std::set<std::shared_ptr<const SaveFile>> mFailing;  // Whose last write failed.
+  std::function<void(bool)> mWatcher;
   bool mIsWriting = false;
   std::jthread mThread;  // Started by the first save.
 };

@@ -6,6 +6,7 @@
 
 #include "engine/render/png.h"
 #include "platform/device_error.h"
+#include "platform/headless/faulty_disk.h"
 #include "platform/headless/offscreen_screen.h"
 
 namespace platform {
@@ -19,9 +20,13 @@ const DrawList NOTHING_DRAWN;
 }  // namespace
 
 HeadlessHost::HeadlessHost(DeviceFacts facts)
-    : mFacts(std::move(facts)), mDrawList(&NOTHING_DRAWN) {}
+    : mFacts(std::move(facts)), mDrawList(&NOTHING_DRAWN), mDisk(std::make_shared<FaultyDisk>()) {}
 
 HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::SetDiskFault(std::error_code fault) { mDisk->SetFault(fault); }
+
+std::shared_ptr<engine::FileOperations> HeadlessHost::Disk() { return mDisk; }
 
 void HeadlessHost::Send(HostEvent event, Seconds delay) {
   mScript.emplace(mNow + delay, std::move(event));

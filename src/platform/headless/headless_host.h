@@ -13,6 +13,7 @@
 namespace platform {
 
 class OffscreenScreen;
+class FaultyDisk;
 
 // A device without a window, for tests and tools: its clocks move when told to, its input is
 // scripted, and what it is given is kept for a look afterwards.
@@ -30,6 +31,10 @@ class HeadlessHost final : public engine::Host {
   void SetWallClock(engine::WallTime time) { mWallStart += time - WallClock(); }
   void SetUtcOffset(std::chrono::seconds offset) { mUtcOffset = offset; }
   void SetPixelScale(float scale) { mPixelScale = scale; }
+
+  // While there is a fault, every save fails with it after writing half its bytes, as on a full
+  // disk or a folder that turned read-only. An empty one ends it.
+  void SetDiskFault(std::error_code fault);
 
   void Send(engine::HostEvent event, engine::Seconds delay = {});
 
@@ -65,6 +70,7 @@ class HeadlessHost final : public engine::Host {
   engine::AudioDevice& Audio() override { return mAudio; }
   engine::WebClient& Web() override { return mWeb; }
   void OpenUrl(const std::string& url) override { mOpenedUrls.push_back(url); }
+  std::shared_ptr<engine::FileOperations> Disk() override;
 
  private:
   engine::DeviceFacts mFacts;
@@ -80,6 +86,7 @@ class HeadlessHost final : public engine::Host {
   RecordingAudio mAudio;
   CurlClient mWeb;
   std::unique_ptr<OffscreenScreen> mScreen;
+  std::shared_ptr<FaultyDisk> mDisk;
 };
 
 }  // namespace platform

@@ -38,6 +38,7 @@ AdvantureMedal& PlaceMedal(const MedalInfo& style, Node& parent, bool hideDate) 
 
 void EventActivityManager::Init() {
   Singleton::Init();
+  User().CheckEventProgress();
   InitProgressEventId();
 }
 
