@@ -57,7 +57,8 @@ TEST_P(FailingDisk, ToldOnceKeepsTheLastGoodFilesWholeAndSavesTheNewestOnceThere
   EXPECT_EQ(device.Run([](Player& player) {
     player.StartClassic();
     return SettledGame(player);
-  }), newest);
+  }),
+            newest);
 }
 
 TEST_P(FailingDisk, FromTheStartIsToldOnceTheHomePageShows) {

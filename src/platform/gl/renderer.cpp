@@ -31,15 +31,17 @@ constexpr const char* VERTEX_SHADER = R"(
 
 // Colours have eight bits, which mediump carries (a sampler's lowp need not). A place on a page of
 // 2048 texels needs more: near 1, mediump's step is a whole texel, so places are highp wherever the
-// device has it. The bias leans towards the larger mipmap, which keeps reduced pictures crisp. A
-// mask reads as black, and is made white here.
+// device has it, and so are the texels read there, so that such a device draws what a desktop does.
+// The bias leans towards the larger mipmap, which keeps reduced pictures crisp. A mask reads as
+// black, and is made white here.
 constexpr const char* FRAGMENT_SHADER = R"(
   precision mediump float;
-  uniform mediump sampler2D picture;
   uniform float isMask;
   #ifdef GL_FRAGMENT_PRECISION_HIGH
+  uniform highp sampler2D picture;
   varying highp vec2 place;
   #else
+  uniform mediump sampler2D picture;
   varying vec2 place;
   #endif
   varying vec4 tint;
