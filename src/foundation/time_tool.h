@@ -18,7 +18,8 @@ inline constexpr std::int64_t SEC_PER_DAY = 86'400;
 
 std::int64_t GetCurTimeStamp();
 
-// The whole hours of the zone's offset from UTC, cut toward zero.
+// The whole hours of the zone's offset from UTC, cut toward zero: a figure to report. Local days
+// and dates take the full offset.
 int GetTimeZoneInteger();
 
 // Whether `back` lies after the midnight that ends the local day of `pre`.
