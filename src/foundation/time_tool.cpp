@@ -39,6 +39,8 @@ bool SpanADay(std::int64_t pre, std::int64_t back) {
   return UnixTimeStampToDateTime(back) > nextMidnight;
 }
 
+bool IsBeyondClock(std::int64_t stamp) { return stamp > GetCurTimeStamp() + SEC_PER_DAY; }
+
 bool IsSameDay(std::int64_t stamp) { return DateAt(stamp) == GetDate(); }
 
 int ComputeDiffDaysFromTimeStamp(std::int64_t ts1, std::int64_t ts2) {

@@ -80,6 +80,31 @@ INSTANTIATE_TEST_SUITE_P(HomePage, LocalMidnight,
                                          Zone{-5h, "AmericaNewYork"}),
                          [](const auto& zone) { return std::string(zone.param.name); });
 
+constexpr std::chrono::days FOUR_YEARS{1461};
+
+TEST(HomePage, AnEventEnteredUnderAClockSetAheadRunsItsOwnLengthFromToday) {
+  Device device([] { Given::AdventureLevel(1, 3); });
+  device.wallClock += FOUR_YEARS;
+  device.Run([](Player&) {});
+  device.wallClock = platform::HeadlessHost::START;
+  EXPECT_EQ(device.Run([](Player& player) { return player.Text("eventTimerNumText"); }), "7d 00h");
+  device.wallClock += std::chrono::days(7) + std::chrono::minutes(1);
+  device.Run([](Player& player) {
+    EXPECT_TRUE(player.IsOpen(WindowName::ADVANTURE_END_VIEW));
+    EXPECT_EQ(User().CurEventId(), 2);
+  });
+}
+
+TEST(HomePage, AFirstLaunchUnderAClockSetAheadUnlocksTheAdventureOnTheDayAfterToday) {
+  Device device(Given::ReturningPlayer);
+  device.wallClock += FOUR_YEARS;
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock = platform::HeadlessHost::START;
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock += std::chrono::days(1);
+  EXPECT_TRUE(device.Run(IsAdventureOpen));
+}
+
 TEST(HomePage, TheBackKeyClosesADialogFirstAndOnlyThenAsksToQuit) {
   Player player(Given::ReturningPlayer);
   player.Tap("setting");
