@@ -84,6 +84,19 @@ TEST(Program, RunsFromItsInstalledPrefixAndQuitsCleanlyOnASignal) {
   EXPECT_TRUE(std::filesystem::exists(home.Path() / "kelvadra/DeviceId"));
 }
 
+// The base-directory rules take a relative XDG_DATA_HOME for none.
+TEST(Program, KeepsItsDataUnderTheHomeFolderWhenTheDataHomeIsRelative) {
+  const VirtualDisplay display({1024, 768});
+  const TempFolder start, home;
+  ChildProcess program({"env", "-C", start.Path(), "HOME=" + home.Path().string(),
+                        "XDG_DATA_HOME=saves", KELVADRA_PROGRAM});
+  display.FindWindow();
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / ".local/share/kelvadra/DeviceId"));
+  EXPECT_TRUE(std::filesystem::is_empty(start.Path()));
+}
+
 TEST(Program, KeepsThePlayersRecordsFromOneLaunchToTheNext) {
   const VirtualDisplay display({1024, 768});
   const TempFolder data;
