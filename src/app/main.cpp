@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <fmt/format.h>
@@ -7,8 +9,10 @@
 #include "app/launch.h"
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/host/application.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/heap.h"
+#include "platform/desktop/refusal_box.h"
 #include "platform/device_error.h"
 
 namespace kelvadra {
@@ -17,14 +21,27 @@ namespace {
 
 constexpr int EXIT_BAD_OPTION = 2;
 
-int Play(const Options& options) {
-  platform::PrepareHeap();
-  const FirstPictures pictures(platform::FindAssetFolder());
+struct Ending {
+  int exitCode;
+  std::optional<std::string> failure;
+};
+
+Ending RunGame(const Options& options, const FirstPictures& pictures) {
   platform::DesktopHost host(options.device);
   engine::Engine loop(host);
   pictures.Register();
   Launch(options.launch);
-  return loop.Run();
+  const int exitCode = loop.Run();
+  return {exitCode, engine::App().Failure()};
+}
+
+int Play(const Options& options) {
+  platform::PrepareHeap();
+  const FirstPictures pictures(platform::FindAssetFolder());
+  const auto [exitCode, failure] = RunGame(options, pictures);
+  // Once the window has gone, so that the box is the one thing left to answer.
+  if (failure) platform::ShowRefusal(*failure);
+  return exitCode;
 }
 
 int Run(std::span<const std::string_view> arguments) try {
@@ -37,6 +54,7 @@ int Run(std::span<const std::string_view> arguments) try {
   return EXIT_BAD_OPTION;
 } catch (const platform::DeviceError& error) {
   fmt::print(stderr, "kelvadra: {}\n", error.what());
+  platform::ShowRefusal(error.what());
   return EXIT_FAILURE;
 }
 

@@ -31,9 +31,15 @@ std::int64_t GetCurTimeStamp() {
 
 int GetTimeZoneInteger() { return static_cast<int>(OffsetAt(GetCurTimeStamp()) / 1h); }
 
+// By the zone's full offset, minutes included, at each of the two moments: in a half-hour zone
+// the day ends at its own midnight, and so does one on either side of a change of the clocks.
 bool SpanADay(std::int64_t pre, std::int64_t back) {
-  return back - pre + (pre + GetTimeZoneInteger() * 3600) % SEC_PER_DAY > SEC_PER_DAY;
+  const DateTime nextMidnight =
+      chrono::floor<chrono::days>(UnixTimeStampToDateTime(pre)) + chrono::days(1);
+  return UnixTimeStampToDateTime(back) > nextMidnight;
 }
+
+bool IsBeyondClock(std::int64_t stamp) { return stamp > GetCurTimeStamp() + SEC_PER_DAY; }
 
 bool IsSameDay(std::int64_t stamp) { return DateAt(stamp) == GetDate(); }
 

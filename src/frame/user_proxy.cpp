@@ -157,10 +157,32 @@ void UserProxy::CheckEventProgress() {
 }
 
 void UserProxy::Init() {
+  DistrustFutureStamps();
   const std::int64_t now = TimeTool::GetCurTimeStamp();
   if (RegTimeStamp() <= 0) SetRegTimeStamp(now);
   if (UserId().empty()) SetUserId(mGetUdid());
   SetLastLoginTimeStamp(now);
+}
+
+// A clock that was set ahead and back leaves stamps in its future, which would hold the event, the
+// second-day unlock and the difficulty until that day came round. The time of this start is the
+// best guess of when they happened, so an event entered then runs its normal length from today.
+void UserProxy::DistrustFutureStamps() {
+  const std::int64_t now = TimeTool::GetCurTimeStamp();
+  const auto distrust = [now](auto& record, auto... stamps) {
+    bool isChanged = false;
+    for (const auto stamp : {stamps...}) {
+      if (!TimeTool::IsBeyondClock(record.*stamp)) continue;
+      record.*stamp = now;
+      isChanged = true;
+    }
+    return isChanged;
+  };
+  if (distrust(userData, &UserData::regTimeStamp, &UserData::lastLoginTimeStamp,
+               &UserData::eventStartTime, &UserData::lastBreakTimeStamp)) {
+    Save(userData);
+  }
+  if (distrust(sensitiveData, &SensitiveData::lastOpenDayLoginTime)) Save(sensitiveData);
 }
 
 void UserProxy::SetSoundOpened(bool value) {

@@ -178,6 +178,7 @@ class UserProxy final : public Proxy {
 
  private:
   void Init();
+  void DistrustFutureStamps();
   int NextEventType(std::span<const int> eventSimpleNum) const;
   void AddLog(std::vector<std::string>& log, std::string_view key, std::string_view refusal);
 

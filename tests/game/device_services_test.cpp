@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/save_store.h"
 #include "foundation/common_utils.h"
+#include "foundation/time_tool.h"
 #include "frame/game_events.h"
 #include "game/services_fixture.h"
 #include "services/device/base_platform.h"
@@ -106,6 +107,16 @@ TEST(Rating, AFlowIsLaunchedOnlyWhenTheStoreGrantsIt) {
     game.Advance(1s);
     EXPECT_EQ(Scene::Current().Find<LocalReview>()->LaunchCount(), isAvailable ? 1 : 0);
   }
+}
+
+TEST(Rating, ALaunchTakesAnOpeningTimeAheadOfTheClockForNow) {
+  TestGame game(TestGame::Until::UserDataLoaded);
+  const std::int64_t start = TimeTool::GetCurTimeStamp();
+  Saves().Save(RateController::LAST_OPEN_RATE_TIME, start + 1461 * TimeTool::SEC_PER_DAY);
+  game.RunUntil(TestGame::Until::MainScene);
+  Saves().Flush();
+  EXPECT_THAT(StoredJson()["last.open.rate.time"].get<std::int64_t>(),
+              testing::AllOf(testing::Ge(start), testing::Le(TimeTool::GetCurTimeStamp())));
 }
 
 class StoredCloses : public testing::TestWithParam<std::pair<int, int>> {};

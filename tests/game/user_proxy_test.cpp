@@ -193,6 +193,28 @@ TEST_F(UserDataStore, NumbersThatWouldOverflowAreFresh) {
   EXPECT_EQ(user.GameOverCount(), 0);
 }
 
+TEST_F(UserDataStore, StampsLeftByAClockSetAheadAreTakenAsTheTimeOfTheNextLaunch) {
+  constexpr std::int64_t DAY = TimeTool::SEC_PER_DAY;
+  UserProxy& before = Relaunch();
+  const std::int64_t next = TimeTool::GetCurTimeStamp() + DAY;
+  before.SetRegTimeStamp(next + 1461 * DAY);
+  before.SetEventStartTime(next + DAY);
+  before.SetLastBreakTimeStamp(next + DAY + 1);
+  before.SetLastOpenDayLoginTime(next + 1461 * DAY);
+
+  const UserProxy& after = Relaunch();
+  EXPECT_EQ(after.RegTimeStamp(), next);
+  EXPECT_EQ(after.EventStartTime(), next + DAY);
+  EXPECT_EQ(after.LastBreakTimeStamp(), next);
+  EXPECT_EQ(after.LastOpenDayLoginTime(), next);
+  Saves().Flush();
+  FileOperations disk;
+  const SaveContents sensitive =
+      SaveFile(data.Path() / "SenstiveData", Config().passwords.sensitiveData, disk).Read();
+  EXPECT_EQ((*sensitive.at("senstive.data.save.key"))()["lastOpenDayLoginTime"], next);
+  EXPECT_EQ(Record("user.data.save.key")["regTimeStamp"], next);
+}
+
 TEST_F(UserDataStore, TheSecondGameOverAsksForARatingAndTheThirdAllowsAdvertisements) {
   UserProxy& user = Relaunch();
   std::vector<std::string> signals;

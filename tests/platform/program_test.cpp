@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -9,8 +11,10 @@ namespace {
 
 using testing::HasSubstr;
 
-void ExpectRefusal(const std::vector<std::string>& command, int exitCode, const std::string& why) {
+// Without a display, as a refusal shows no box then and ends at once.
+void ExpectRefusal(std::vector<std::string> command, int exitCode, const std::string& why) {
   SCOPED_TRACE(testing::PrintToString(command));
+  command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"});
   ChildProcess program(command);
   EXPECT_EQ(program.Wait(), exitCode);
   EXPECT_THAT(program.Errors(), testing::MatchesRegex("kelvadra: [^\n]+\n"));
@@ -67,6 +71,33 @@ TEST(Program, SaysInOneLineWhatTheDeviceLacks) {
   ExpectRefusal({folder.Path() / "kelvadra", data}, 1, "assets are missing");
 }
 
+// A player who starts the game from a desktop menu never sees the standard error stream.
+TEST(Program, ShowsARefusalToStartInABoxUntilItIsClosed) {
+  std::optional<VirtualDisplay> display;
+  try {
+    display.emplace(engine::Vec2i{800, 600});
+  } catch (const std::runtime_error& error) {
+    GTEST_SKIP() << "the box needs a display, and there is none: " << error.what();
+  }
+  const TempFolder folder;
+  const std::string missing = folder.Path() / "missing.json";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{KELVADRA_PROGRAM, "--data-dir=/proc"}, "cannot write to the data folder /proc"},
+      {{KELVADRA_PROGRAM, "--data-dir", folder.Path(), "--config", missing},
+       "configuration file " + missing + ": it cannot be read"},
+  };
+  for (const auto& [command, why] : cases) {
+    SCOPED_TRACE(why);
+    ChildProcess program(command);
+    const auto box = display->FindWindowTitled("^Kelvadra: " + why);
+    ASSERT_TRUE(box) << program.Errors();
+    EXPECT_FALSE(program.HasEnded());
+    display->Do({"key", "--window", *box, "Return"});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_THAT(program.Errors(), HasSubstr(why));
+  }
+}
+
 TEST(Program, RunsFromItsInstalledPrefixAndQuitsCleanlyOnASignal) {
   const VirtualDisplay display({1024, 768});
   const TempFolder prefix, home;
@@ -82,6 +113,19 @@ TEST(Program, RunsFromItsInstalledPrefixAndQuitsCleanlyOnASignal) {
     EXPECT_EQ(program.Wait(), 0) << program.Errors();
   }
   EXPECT_TRUE(std::filesystem::exists(home.Path() / "kelvadra/DeviceId"));
+}
+
+// The base-directory rules take a relative XDG_DATA_HOME for none.
+TEST(Program, KeepsItsDataUnderTheHomeFolderWhenTheDataHomeIsRelative) {
+  const VirtualDisplay display({1024, 768});
+  const TempFolder start, home;
+  ChildProcess program({"env", "-C", start.Path(), "HOME=" + home.Path().string(),
+                        "XDG_DATA_HOME=saves", KELVADRA_PROGRAM});
+  display.FindWindow();
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / ".local/share/kelvadra/DeviceId"));
+  EXPECT_TRUE(std::filesystem::is_empty(start.Path()));
 }
 
 TEST(Program, KeepsThePlayersRecordsFromOneLaunchToTheNext) {

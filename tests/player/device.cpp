@@ -49,7 +49,7 @@ nlohmann::json Device::RunApart(const Script& script, Ending ending) {
 }
 
 void Device::RunHere(const Script& script, Ending ending) const {
-  Player player(mPrepare, facts, settings, wallClock);
+  Player player(mPrepare, facts, settings, wallClock, utcOffset);
   const nlohmann::json report{{"result", script(player)},
                               {"wallClock", player.host.WallClock().time_since_epoch().count()}};
   mReports.Write(REPORT, report.dump());

@@ -19,6 +19,7 @@ class Device {
   DeviceFacts facts;
   LaunchSettings settings;
   WallTime wallClock = platform::HeadlessHost::START;  // Goes on from where a launch left it.
+  std::chrono::seconds utcOffset{};                    // Of the zone that the device is in.
   nlohmann::json standIns;                             // Switches to change in the configuration.
 
   // `prepare` is the first launch's, as for Player.

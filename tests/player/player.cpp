@@ -8,9 +8,10 @@
 namespace kelvadra {
 
 Player::Player(const Action& prepare, DeviceFacts facts, const LaunchSettings& settings,
-               WallTime wallClock)
+               WallTime wallClock, std::chrono::seconds utcOffset)
     : TestGame(Until::Launched, std::move(facts), settings) {
   host.SetWallClock(wallClock);
+  host.SetUtcOffset(utcOffset);
   RunUntil(Until::UserDataLoaded);
   if (prepare) prepare();
   RunUntil(Until::MainScene);

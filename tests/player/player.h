@@ -36,7 +36,8 @@ class Player : public TestGame {
   // screen is chosen. Without it, a new data folder leads into the tutorial.
   explicit Player(const Action& prepare = {}, DeviceFacts facts = {},
                   const LaunchSettings& settings = {},
-                  WallTime wallClock = platform::HeadlessHost::START);
+                  WallTime wallClock = platform::HeadlessHost::START,
+                  std::chrono::seconds utcOffset = {});
 
   // Looking, in player_eyes.cpp. A name is a node's; of several, the one in front is meant.
   bool Sees(std::string_view name) const { return !Shown(name).empty(); }

@@ -49,6 +49,62 @@ TEST(HomePage, TheAdventureOpensAfterMidnightAndItsClockStartsAtTheFirstVisit) {
   });
 }
 
+struct Zone {
+  std::chrono::seconds offset;
+  const char* name;
+};
+
+void PrintTo(const Zone& zone, std::ostream* out) { *out << zone.name; }
+
+// A launch goes on after a failure in another, so each zone has a test of its own.
+class LocalMidnight : public testing::TestWithParam<Zone> {};
+
+// Registered at noon UTC, and back a minute before and a moment after the next local midnight.
+TEST_P(LocalMidnight, OpensTheAdventureOnTheSecondDay) {
+  using namespace std::chrono;
+  const seconds offset = GetParam().offset;
+  Device device(Given::ReturningPlayer);
+  device.utcOffset = offset;
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  const WallTime midnight = floor<days>(platform::HeadlessHost::START + offset) + days(1) - offset;
+  device.wallClock = midnight - 1min;
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock = midnight + 10s;
+  EXPECT_TRUE(device.Run(IsAdventureOpen));
+}
+
+INSTANTIATE_TEST_SUITE_P(HomePage, LocalMidnight,
+                         testing::Values(Zone{5h + 30min, "AsiaKolkata"},
+                                         Zone{-(3h + 30min), "AmericaStJohns"},
+                                         Zone{5h + 45min, "AsiaKathmandu"},
+                                         Zone{-5h, "AmericaNewYork"}),
+                         [](const auto& zone) { return std::string(zone.param.name); });
+
+constexpr std::chrono::days FOUR_YEARS{1461};
+
+TEST(HomePage, AnEventEnteredUnderAClockSetAheadRunsItsOwnLengthFromToday) {
+  Device device([] { Given::AdventureLevel(1, 3); });
+  device.wallClock += FOUR_YEARS;
+  device.Run([](Player&) {});
+  device.wallClock = platform::HeadlessHost::START;
+  EXPECT_EQ(device.Run([](Player& player) { return player.Text("eventTimerNumText"); }), "7d 00h");
+  device.wallClock += std::chrono::days(7) + std::chrono::minutes(1);
+  device.Run([](Player& player) {
+    EXPECT_TRUE(player.IsOpen(WindowName::ADVANTURE_END_VIEW));
+    EXPECT_EQ(User().CurEventId(), 2);
+  });
+}
+
+TEST(HomePage, AFirstLaunchUnderAClockSetAheadUnlocksTheAdventureOnTheDayAfterToday) {
+  Device device(Given::ReturningPlayer);
+  device.wallClock += FOUR_YEARS;
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock = platform::HeadlessHost::START;
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock += std::chrono::days(1);
+  EXPECT_TRUE(device.Run(IsAdventureOpen));
+}
+
 TEST(HomePage, TheBackKeyClosesADialogFirstAndOnlyThenAsksToQuit) {
   Player player(Given::ReturningPlayer);
   player.Tap("setting");

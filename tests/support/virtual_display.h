@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,14 +32,34 @@ class VirtualDisplay {
 
   // Runs xdotool with the words of the line, and returns what it prints.
   std::string Do(const std::string& line) const {
-    std::vector<std::string> command{"xdotool"};
-    std::istringstream words(line);
-    for (std::string word; words >> word;) command.push_back(word);
-    ChildProcess tool(command);
-    if (tool.Wait() != 0) throw std::runtime_error("xdotool " + line + ": " + tool.Errors());
-    return tool.Output();
+    std::vector<std::string> words;
+    std::istringstream reader(line);
+    for (std::string word; reader >> word;) words.push_back(word);
+    return Do(words);
   }
 
+  // The same with words that may hold spaces.
+  std::string Do(const std::vector<std::string>& words) const {
+    std::string errors;
+    if (auto output = TryDoing(words, &errors)) return *output;
+    throw std::runtime_error(fmt::format("xdotool {}: {}", fmt::join(words, " "), errors));
+  }
+
+  // Waits for a window whose title holds a match of the pattern, and returns its id. A search by
+  // name would miss a title that is given only in UTF-8, as SDL's message boxes give theirs.
+  std::optional<std::string> FindWindowTitled(const std::string& pattern) const {
+    const std::regex title(pattern);
+    std::optional<std::string> found;
+    const auto look = [&] {
+      std::istringstream ids(
+          TryDoing({"search", "--onlyvisible", "--maxdepth", "1", "--class", ""}).value_or(""));
+      for (std::string id; ids >> id;) {
+        if (std::regex_search(TryDoing({"getwindowname", id}).value_or(""), title)) found = id;
+      }
+      return found.has_value();
+    };
+    return Eventually(look) ? found : std::nullopt;
+  }
   void MoveTo(engine::Vec2i point) const { Do(fmt::format("mousemove {} {}", point.x, point.y)); }
   void Press(engine::Vec2i point) const {
     MoveTo(point);
@@ -68,6 +90,15 @@ class VirtualDisplay {
   }
 
  private:
+  static std::optional<std::string> TryDoing(std::vector<std::string> words,
+                                             std::string* errors = nullptr) {
+    words.insert(words.begin(), "xdotool");
+    ChildProcess tool(words);
+    if (tool.Wait() == 0) return tool.Output();
+    if (errors) *errors = tool.Errors();
+    return std::nullopt;
+  }
+
   engine::Vec2i mSize;
   TempFolder mFolder;
   ChildProcess mServer;

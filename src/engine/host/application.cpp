@@ -47,6 +47,7 @@ void Application::Quit(int exitCode) {
 
 void Application::Fail(std::string_view reason) {
   WriteLog(LogLevel::Error, reason);
+  if (!mFailure) mFailure = reason;
   mExitCode = EXIT_FAILURE;
 }
 

@@ -50,6 +50,9 @@ class Application : public EnginePart<Application> {
   // Tells the player in one line why the program cannot go on, and quits.
   void Fail(std::string_view reason);
 
+  // The first reason given to Fail, for a device that has more ways to tell the player.
+  const std::optional<std::string>& Failure() const { return mFailure; }
+
   bool IsQuitting() const { return mExitCode.has_value(); }
 
   void OpenUrl(const std::string& url) const { mHost.OpenUrl(url); }
@@ -71,6 +74,7 @@ class Application : public EnginePart<Application> {
   unsigned mPauseReasons = 0;
   bool mHasJustResumed = false;
   std::optional<int> mExitCode;
+  std::optional<std::string> mFailure;
 };
 
 inline Application& App() { return Application::Current(); }

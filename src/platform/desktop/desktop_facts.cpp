@@ -38,7 +38,15 @@ std::string Language() {
   return language.size() == 2 ? language : "en";
 }
 
+// The base-directory rules say to ignore a relative XDG_DATA_HOME, and SDL would take it as it is:
+// the saves would land under whatever folder the game was started from, and be lost from the next.
+void IgnoreRelativeDataHome() {
+  const char* home = std::getenv("XDG_DATA_HOME");
+  if (home && !fs::path(home).is_absolute()) unsetenv("XDG_DATA_HOME");
+}
+
 fs::path DefaultDataFolder() {
+  IgnoreRelativeDataHome();
   const auto folder = Owned(SDL_GetPrefPath(nullptr, "kelvadra"));
   if (!folder)
     throw DeviceError(fmt::format("cannot write to the data folder: {}", SDL_GetError()));
