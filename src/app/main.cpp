@@ -19,7 +19,7 @@ constexpr int EXIT_BAD_OPTION = 2;
 
 int Play(const Options& options) {
   platform::PrepareHeap();
-  const FirstPictures pictures(platform::FindAssetFolder());
+  const FirstPictures pictures(platform::AssetFolder(platform::FindAssetFolder()));
   platform::DesktopHost host(options.device);
   engine::Engine loop(host);
   pictures.Register();

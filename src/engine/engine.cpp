@@ -18,8 +18,7 @@
 namespace engine {
 
 struct Engine::Parts {
-  explicit Parts(Host& host)
-      : app(host), assets(host.Facts().assetFolder), saves(host.Facts().dataFolder) {}
+  explicit Parts(Host& host) : app(host), assets(host), saves(host.Facts().dataFolder) {}
 
   void Take(const auto& event) { input.Take(event); }
   void Take(LifeEvent event);

@@ -7,13 +7,21 @@
 #include "platform/headless/headless_host.h"
 #include "support/temp_folder.h"
 
-// A running engine on a headless host. Unless the facts name others, it has the cooked assets and
-// an empty data folder of its own. Positions are in screen space.
+// A running engine on a headless host. Unless told otherwise, it has the cooked assets and an empty
+// data folder of its own. Positions are in screen space.
 class TestEngine {
  public:
   static constexpr engine::Seconds FRAME{1.0 / 60};
 
-  explicit TestEngine(engine::DeviceFacts facts = {}) : host(Completed(std::move(facts))) {}
+  static std::unique_ptr<platform::AssetSource> CookedAssets() {
+    return std::make_unique<platform::AssetFolder>(KELVADRA_ASSETS);
+  }
+
+  explicit TestEngine(engine::DeviceFacts facts = {},
+                      std::unique_ptr<platform::AssetSource> assets = CookedAssets())
+      : host(Completed(std::move(facts)), std::move(assets)) {}
+  TestEngine(engine::DeviceFacts facts, const std::filesystem::path& assetFolder)
+      : TestEngine(std::move(facts), std::make_unique<platform::AssetFolder>(assetFolder)) {}
 
   void Frames(int count = 1) {
     for (int frame = 0; frame < count; ++frame) {
@@ -57,7 +65,6 @@ class TestEngine {
 
  private:
   engine::DeviceFacts Completed(engine::DeviceFacts facts) const {
-    if (facts.assetFolder.empty()) facts.assetFolder = KELVADRA_ASSETS;
     if (facts.dataFolder.empty()) facts.dataFolder = folder.Path();
     if (facts.deviceId.empty()) facts.deviceId = "test-device";
     return facts;

@@ -18,13 +18,17 @@ const DrawList NOTHING_DRAWN;
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(DeviceFacts facts)
-    : mFacts(std::move(facts)), mDrawList(&NOTHING_DRAWN) {}
+HeadlessHost::HeadlessHost(DeviceFacts facts, std::unique_ptr<AssetSource> assets)
+    : mFacts(std::move(facts)), mAssets(std::move(assets)), mDrawList(&NOTHING_DRAWN) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::Send(HostEvent event, Seconds delay) {
   mScript.emplace(mNow + delay, std::move(event));
+}
+
+std::optional<std::string> HeadlessHost::ReadAsset(const std::filesystem::path& path) {
+  return mAssets ? mAssets->Read(path) : std::nullopt;
 }
 
 Bitmap HeadlessHost::Screenshot() {
