@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/headless/asset_archive.h"
 #include "platform/headless/headless_host.h"
 #include "support/temp_folder.h"
 
@@ -13,8 +16,20 @@ class TestEngine {
  public:
   static constexpr engine::Seconds FRAME{1.0 / 60};
 
+  // The cooked assets: the asset folder, or the archive of it that KELVADRA_ASSET_ARCHIVE names,
+  // as a phone would keep them.
   static std::unique_ptr<platform::AssetSource> CookedAssets() {
+    if (const char* archive = std::getenv("KELVADRA_ASSET_ARCHIVE")) {
+      return std::make_unique<platform::AssetArchive>(archive);
+    }
     return std::make_unique<platform::AssetFolder>(KELVADRA_ASSETS);
+  }
+
+  // One of them; throws when it is missing.
+  static std::string CookedAsset(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = CookedAssets()->Read(path);
+    if (!bytes) throw std::runtime_error(path.string() + " is not among the cooked assets");
+    return std::move(*bytes);
   }
 
   explicit TestEngine(engine::DeviceFacts facts = {},
