@@ -133,7 +133,7 @@ Routine ThenQuit(Routine script) {
 // As the program's main function does it.
 void RunInWindow(const std::filesystem::path& dataFolder, Routine script) {
   platform::PrepareHeap();
-  const FirstPictures pictures(platform::FindAssetFolder());
+  const FirstPictures pictures(platform::AssetFolder(platform::FindAssetFolder()));
   platform::DesktopHost host({.dataFolder = dataFolder, .screenSize = WINDOW_SIZE, .seed = 1});
   Engine loop(host);
   pictures.Register();

@@ -3,16 +3,15 @@
 #include "config/res.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/picture.h"
-#include "engine/core/files.h"
 #include "templates/kit.h"
 
 namespace kelvadra {
 
-FirstPictures::FirstPictures(const std::filesystem::path& assetFolder) {
+FirstPictures::FirstPictures(const platform::AssetSource& assets) {
   const std::string atlas(Res::ATLAS_COMMON);
   for (const std::string& path :
        {std::string(HOME_BACKGROUND), atlas + ".png", atlas + ".tex_logo.png"}) {
-    auto picture = MakePicture(path, ReadFile(assetFolder / path).value_or(""), Decoding::Ahead);
+    auto picture = MakePicture(path, assets.Read(path).value_or(""), Decoding::Ahead);
     if (picture) mPictures[path] = std::move(picture);
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "platform/assets/asset_source.h"
 
 namespace engine {
 struct Sprite;
@@ -14,8 +15,9 @@ namespace kelvadra {
 // Decodes the pictures of the loading page while the window opens, which takes about as long.
 class FirstPictures {
  public:
-  // A file that cannot be read is left to the asset store, which reports it.
-  explicit FirstPictures(const std::filesystem::path& assetFolder);
+  // The host is not there yet, so they are read from the same assets beside it. One that cannot be
+  // read is left to the asset store, which reports it.
+  explicit FirstPictures(const platform::AssetSource& assets);
 
   // Gives them to the running engine's asset store, before anything asks it for them.
   void Register() const;

@@ -49,8 +49,9 @@ void BuildFirstScene(const LaunchSettings& settings) {
 void Launch(const LaunchSettings& settings) {
   OrvantelLog::enabled = settings.log;
   if (!Assets().Failure().empty()) return App().Fail(Assets().Failure());
-  const auto configFile = settings.configFile.value_or(App().Device().assetFolder / "config.json");
-  if (const auto fault = LoadConfiguration(configFile)) return App().Fail(*fault);
+  const auto fault =
+      settings.configFile ? LoadConfiguration(*settings.configFile) : LoadShippedConfiguration();
+  if (fault) return App().Fail(*fault);
   ConnectPlatform();
   RegisterTemplates();
   BuildFirstScene(settings);

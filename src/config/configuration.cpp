@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
+#include "engine/host/application.h"
+#include "engine/host/host.h"
 #include "engine/storage/record_json.h"
 
 namespace kelvadra {
@@ -165,17 +167,24 @@ std::optional<std::string> Parse(std::string_view text, Configuration& values) {
   return FindBadPassword(values.passwords);
 }
 
+std::optional<std::string> Install(const std::optional<std::string>& text, std::string_view name) {
+  Configuration values;
+  const std::optional<std::string> fault = text ? Parse(*text, values) : "it cannot be read";
+  if (fault) return fmt::format("configuration file {}: {}", name, *fault);
+  current = std::move(values);
+  return std::nullopt;
+}
+
 }  // namespace
 
 const Configuration& Config() { return current; }
 
 std::optional<std::string> LoadConfiguration(const std::filesystem::path& file) {
-  Configuration values;
-  const std::optional<std::string> text = ReadFile(file);
-  const std::optional<std::string> fault = text ? Parse(*text, values) : "it cannot be read";
-  if (fault) return fmt::format("configuration file {}: {}", file.string(), *fault);
-  current = std::move(values);
-  return std::nullopt;
+  return Install(ReadFile(file), file.string());
+}
+
+std::optional<std::string> LoadShippedConfiguration() {
+  return Install(engine::App().GetHost().ReadAsset(SHIPPED_CONFIGURATION), SHIPPED_CONFIGURATION);
 }
 
 }  // namespace kelvadra

@@ -96,7 +96,12 @@ struct Configuration {
 // Empty until a file has been loaded.
 const Configuration& Config();
 
-// Returns what is wrong with the file, if anything, in one line; the values then stay as they were.
+// The asset that the game is shipped with.
+constexpr std::string_view SHIPPED_CONFIGURATION = "config.json";
+
+// Each returns what is wrong with the file, if anything, in one line; the values then stay as they
+// were. The first reads a file of the player's choice, the second the shipped asset.
 std::optional<std::string> LoadConfiguration(const std::filesystem::path& file);
+std::optional<std::string> LoadShippedConfiguration();
 
 }  // namespace kelvadra

@@ -19,7 +19,7 @@ namespace engine {
 
 struct Engine::Parts {
   explicit Parts(Host& host)
-      : app(host), assets(host.Facts().assetFolder), saves(host.Facts().dataFolder, host.Disk()) {}
+      : app(host), assets(host), saves(host.Facts().dataFolder, host.Disk()) {}
 
   void Take(const auto& event) { input.Take(event); }
   void Take(LifeEvent event);

@@ -30,7 +30,7 @@ struct AssetStoreTest : testing::Test {
 
   CapturedLog log;
   TempFolder files;
-  TestEngine test{{.assetFolder = files.Path()}};
+  TestEngine test{{}, files.Path()};
 };
 
 TEST_F(AssetStoreTest, SharesOneRequestUntilTheLastReferenceIsGivenBack) {
@@ -132,7 +132,7 @@ TEST(AssetStore, InitialisationEndsAndTellsOfAMissingOrDamagedManifest) {
   for (const auto& [manifest, reason] : cases) {
     TempFolder files;
     if (manifest) files.Write("manifest.json", manifest);
-    TestEngine test({.assetFolder = files.Path()});
+    TestEngine test({}, files.Path());
     const LoadRequestPtr request = Assets().Initialize();
     test.Frames();
     EXPECT_TRUE(request->IsDone());

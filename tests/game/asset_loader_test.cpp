@@ -126,7 +126,7 @@ TEST_F(AssetLoaderTest, LateBindingLoadsAnAtlasOnceAndThenAnswersAtOnce) {
 
 TEST(ResManager, GoesOnAfterAFailedInitialisation) {
   TempFolder empty;
-  TestEngine test({.assetFolder = empty.Path()});
+  TestEngine test({}, empty.Path());
   int calls = 0;
   StartRoutine(ResManager::Instance().InitAssets([&] { ++calls; }));
   EXPECT_EQ(calls, 0);

@@ -52,7 +52,7 @@ struct BundleUpdate : testing::Test {
 
   CapturedLog log;
   TempFolder shipped;
-  TestEngine test{{.assetFolder = shipped.Path()}};
+  TestEngine test{{}, shipped.Path()};
   AssetBundleVersionManager& update = AssetBundleVersionManager::Instance();
   std::vector<std::string> ends;
   std::vector<float> progress;

@@ -82,7 +82,7 @@ TEST_P(BrokenInstallation, IsReportedAndEndsTheProgram) {
   if (GetParam().bytes) assets.Write(GetParam().file, *GetParam().bytes);
 
   const CapturedLog log;
-  TestGame game(Until::Launched, {.assetFolder = assets.Path()});
+  TestGame game(Until::Launched, {}, {}, std::make_unique<platform::AssetFolder>(assets.Path()));
   game.Frames(20);
   EXPECT_EQ(game.loop.ExitCode(), EXIT_FAILURE);
   EXPECT_THAT(log.lines, Contains(HasSubstr(GetParam().report)));

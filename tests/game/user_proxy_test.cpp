@@ -26,7 +26,7 @@ class UserDataStore : public testing::Test {
     test.reset();
     test.emplace(DeviceFacts{.dataFolder = data.Path()});
     test->host.AdvanceClock(mLaunches++ * 24h);
-    LoadConfiguration(App().Device().assetFolder / "config.json");
+    LoadShippedConfiguration();
     mUser.emplace([udid] { return udid; }).OnRegister();
     return *mUser;
   }

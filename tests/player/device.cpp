@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/files.h"
 #include "support/stand_in_config.h"
 
 namespace kelvadra {

@@ -99,7 +99,7 @@ TEST_F(DamagedSaves, CutGarbledAndWronglyTypedFilesLeaveTheGamePlayable) {
 
 TEST(DamagedContent, ALayoutIsRefusedOrHoldsOnlyGridTypes) {
   const std::string layout =
-      ReadFile(KELVADRA_ASSETS "/Assets/Game/GameRes/Texts/EventLevel/1002.json").value();
+      TestEngine::CookedAsset("Assets/Game/GameRes/Texts/EventLevel/1002.json");
   Vandal vandal(1);
   for (int round = 0; round < 2000; ++round) {
     const std::string text = vandal.Damaged(layout);
@@ -111,7 +111,7 @@ TEST(DamagedContent, ALayoutIsRefusedOrHoldsOnlyGridTypes) {
 }
 
 TEST(DamagedContent, AConfigurationIsTakenOrRefusedInOneLine) {
-  const std::string shipped = ReadFile(KELVADRA_ASSETS "/config.json").value();
+  const std::string shipped = TestEngine::CookedAsset(SHIPPED_CONFIGURATION);
   const TempFolder folder;
   Vandal vandal(1);
   for (int round = 0; round < 1000; ++round) {
@@ -122,7 +122,7 @@ TEST(DamagedContent, AConfigurationIsTakenOrRefusedInOneLine) {
 
 // Damage that the reader lets through still changes accounts, keys, passwords and tokens.
 TEST(DamagedContent, ATakenConfigurationLeavesTheGamePlayable) {
-  const std::string shipped = ReadFile(KELVADRA_ASSETS "/config.json").value();
+  const std::string shipped = TestEngine::CookedAsset(SHIPPED_CONFIGURATION);
   const nlohmann::json original = nlohmann::json::parse(shipped);
   const TempFolder folder;
   Vandal vandal(2);

@@ -6,8 +6,8 @@
 
 #include "app/launch.h"
 #include "config/configuration.h"
-#include "engine/core/files.h"
 #include "support/temp_folder.h"
+#include "support/test_engine.h"
 
 namespace kelvadra {
 
@@ -15,7 +15,7 @@ namespace kelvadra {
 class StandInConfig {
  public:
   explicit StandInConfig(const nlohmann::json& switches) {
-    auto config = nlohmann::json::parse(ReadFile(KELVADRA_ASSETS "/config.json").value());
+    auto config = nlohmann::json::parse(TestEngine::CookedAsset(SHIPPED_CONFIGURATION));
     config["standIns"].update(switches);
     mFile = mFolder.Write("config.json", config.dump());
   }

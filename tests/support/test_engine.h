@@ -1,19 +1,42 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/headless/asset_archive.h"
 #include "platform/headless/headless_host.h"
 #include "support/temp_folder.h"
 
-// A running engine on a headless host. Unless the facts name others, it has the cooked assets and
-// an empty data folder of its own. Positions are in screen space.
+// A running engine on a headless host. Unless told otherwise, it has the cooked assets and an empty
+// data folder of its own. Positions are in screen space.
 class TestEngine {
  public:
   static constexpr engine::Seconds FRAME{1.0 / 60};
 
-  explicit TestEngine(engine::DeviceFacts facts = {}) : host(Completed(std::move(facts))) {}
+  // The cooked assets: the asset folder, or the archive of it that KELVADRA_ASSET_ARCHIVE names,
+  // as a phone would keep them.
+  static std::unique_ptr<platform::AssetSource> CookedAssets() {
+    if (const char* archive = std::getenv("KELVADRA_ASSET_ARCHIVE")) {
+      return std::make_unique<platform::AssetArchive>(archive);
+    }
+    return std::make_unique<platform::AssetFolder>(KELVADRA_ASSETS);
+  }
+
+  // One of them; throws when it is missing.
+  static std::string CookedAsset(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = CookedAssets()->Read(path);
+    if (!bytes) throw std::runtime_error(path.string() + " is not among the cooked assets");
+    return std::move(*bytes);
+  }
+
+  explicit TestEngine(engine::DeviceFacts facts = {},
+                      std::unique_ptr<platform::AssetSource> assets = CookedAssets())
+      : host(Completed(std::move(facts)), std::move(assets)) {}
+  TestEngine(engine::DeviceFacts facts, const std::filesystem::path& assetFolder)
+      : TestEngine(std::move(facts), std::make_unique<platform::AssetFolder>(assetFolder)) {}
 
   void Frames(int count = 1) {
     for (int frame = 0; frame < count; ++frame) {
@@ -57,7 +80,6 @@ class TestEngine {
 
  private:
   engine::DeviceFacts Completed(engine::DeviceFacts facts) const {
-    if (facts.assetFolder.empty()) facts.assetFolder = KELVADRA_ASSETS;
     if (facts.dataFolder.empty()) facts.dataFolder = folder.Path();
     if (facts.deviceId.empty()) facts.deviceId = "test-device";
     return facts;

@@ -20,8 +20,9 @@ class TestGame : public TestEngine {
   };
 
   explicit TestGame(Until stage = Until::MainScene, DeviceFacts facts = {},
-                    const LaunchSettings& settings = {})
-      : TestEngine(std::move(facts)) {
+                    const LaunchSettings& settings = {},
+                    std::unique_ptr<platform::AssetSource> assets = CookedAssets())
+      : TestEngine(std::move(facts), std::move(assets)) {
     Launch(settings);
     RunUntil(stage);
   }

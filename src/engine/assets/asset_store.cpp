@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/files.h"
 #include "engine/host/application.h"
+#include "engine/host/host.h"
 #include "engine/reactive/timer.h"
 #include "engine/scene/object_template.h"
 
@@ -22,9 +22,7 @@ void LoadRequest::RunHandlers() {
   }
 }
 
-AssetStore::AssetStore(std::filesystem::path folder) : mFolder(std::move(folder)) {
-  AddEngineLoaders();
-}
+AssetStore::AssetStore(Host& host) : mHost(host) { AddEngineLoaders(); }
 
 LoadRequestPtr AssetStore::Initialize() {
   auto request = std::make_shared<LoadRequest>(std::string(MANIFEST));
@@ -43,16 +41,16 @@ const std::string& AssetStore::Failure() {
 
 void AssetStore::ReadManifest() {
   if (std::exchange(mHasReadManifest, true)) return;
-  const std::optional<std::string> text = ReadFile(mFolder / MANIFEST);
+  const std::optional<std::string> text = mHost.ReadAsset(MANIFEST);
   if (!text) {
-    mFailure = fmt::format("the assets are missing from {}", mFolder.string());
+    mFailure = fmt::format("the assets are missing: there is no {}", MANIFEST);
     return;
   }
   try {
     mFiles = nlohmann::json::parse(*text).at("files").get<decltype(mFiles)>();
     mFiles.emplace(MANIFEST);
   } catch (const nlohmann::json::exception&) {
-    mFailure = fmt::format("{} is damaged", (mFolder / MANIFEST).string());
+    mFailure = fmt::format("the assets' {} is damaged", MANIFEST);
   }
 }
 
@@ -122,20 +120,20 @@ std::shared_ptr<Asset> AssetStore::ReadAsset(const std::string& path) {
   const auto loader = std::ranges::find_if(
       mLoaders, [&](const auto& entry) { return path.ends_with(entry.first); });
   if (loader == mLoaders.end()) throw std::runtime_error("no loader knows its kind");
-  std::optional<std::string> bytes = ReadFile(mFolder / path);
-  if (!bytes) throw std::runtime_error("its file cannot be read");
+  std::optional<std::string> bytes = mHost.ReadAsset(path);
+  if (!bytes) throw std::runtime_error("it cannot be read");
   std::shared_ptr<Asset> asset = loader->second(path, std::move(*bytes));
   if (!asset) throw std::runtime_error("its file is damaged");
   return asset;
 }
 
 std::filesystem::path AssetStore::BundleFolder() {
-  return App().Device().dataFolder / "AssetBundles" / PlatformName();
+  return std::filesystem::absolute(App().Device().dataFolder) / "AssetBundles" / PlatformName();
 }
 
-std::filesystem::path AssetStore::DataPath(std::string_view fileName) const {
+std::filesystem::path AssetStore::DataPath(std::string_view fileName) {
   std::error_code unreadable;
-  return std::filesystem::exists(BundleFolder() / fileName, unreadable) ? BundleFolder() : mFolder;
+  return std::filesystem::exists(BundleFolder() / fileName, unreadable) ? BundleFolder() : "";
 }
 
 }  // namespace engine

@@ -15,13 +15,14 @@
 
 namespace engine {
 
+class Host;
 class Node;
 class SpriteAtlas;
 
 using AtlasReceiver = std::function<void(const std::shared_ptr<SpriteAtlas>&)>;
 
-// Gives every asset by its path: those that code has registered, and the files that the manifest of
-// the asset folder lists. No other file is ever opened.
+// Gives every asset by its path: those that code has registered, and those that the manifest of the
+// host's assets lists. Nothing else is ever read.
 class AssetStore : public EnginePart<AssetStore>, private Object {
  public:
   // Makes an asset of a file's bytes, and throws when they are damaged. It may load other assets.
@@ -29,7 +30,7 @@ class AssetStore : public EnginePart<AssetStore>, private Object {
 
   static constexpr std::string_view MANIFEST = "manifest.json";
 
-  explicit AssetStore(std::filesystem::path folder);
+  explicit AssetStore(Host& host);
 
   // The request is done in the next frame, with an error when the manifest cannot be read. A load
   // that comes sooner reads the manifest itself.
@@ -63,8 +64,10 @@ class AssetStore : public EnginePart<AssetStore>, private Object {
     return Load(path)->As<T>();
   }
 
-  // The folder with the newest copy of a file: that of the downloaded bundles, or the asset folder.
-  std::filesystem::path DataPath(std::string_view fileName) const;
+  // The folder with the newest copy of a file: that of the downloaded bundles or, when there is no
+  // copy there, an empty path, which stands for the shipped assets.
+  static std::filesystem::path DataPath(std::string_view fileName);
+  // Absolute, which tells a downloaded file from a shipped asset's relative path.
   static std::filesystem::path BundleFolder();
   static std::string_view PlatformName() { return "Linux"; }
 
@@ -79,7 +82,7 @@ class AssetStore : public EnginePart<AssetStore>, private Object {
   void Fulfil(LoadRequest& request);
   std::shared_ptr<Asset> ReadAsset(const std::string& path);
 
-  std::filesystem::path mFolder;
+  Host& mHost;
   bool mHasReadManifest = false;
   std::string mFailure;
   std::set<std::string, std::less<>> mFiles;

@@ -26,7 +26,6 @@ struct DeviceFacts {
   Insets unsafeMargins;
   std::string language = "en";  // Two letters, as in ISO 639-1.
   std::string deviceId;
-  std::filesystem::path assetFolder;
   std::filesystem::path dataFolder;
   std::uint64_t seed = 0;
 };
@@ -37,6 +36,10 @@ class Host {
   virtual ~Host() = default;
 
   virtual const DeviceFacts& Facts() const = 0;
+
+  // The bytes of an asset, by its path under the asset folder; nothing when there is none. A phone
+  // keeps its assets inside its package, so nothing else opens an asset file.
+  virtual std::optional<std::string> ReadAsset(const std::filesystem::path& path) = 0;
 
   // Time since some fixed moment; it never goes back.
   virtual Seconds Now() const = 0;

@@ -98,7 +98,6 @@ fs::path FindAssetFolder() {
 DeviceFacts FindDesktopFacts(const DesktopSettings& settings) {
   DeviceFacts facts;
   facts.language = Language();
-  facts.assetFolder = FindAssetFolder();
   facts.dataFolder = Writable(settings.dataFolder ? *settings.dataFolder : DefaultDataFolder());
   facts.deviceId = DeviceId(facts.dataFolder);
   facts.seed = settings.seed.value_or(Entropy());

@@ -18,8 +18,8 @@ struct DesktopSettings {
 // Beside the program in a build, and under the prefix once installed. Throws DeviceError.
 std::filesystem::path FindAssetFolder();
 
-// Everything but the screen, which the window decides. Throws DeviceError when the assets are
-// missing or the data folder cannot be written.
+// Everything but the screen, which the window decides. Throws DeviceError when the data folder
+// cannot be written.
 engine::DeviceFacts FindDesktopFacts(const DesktopSettings& settings);
 
 }  // namespace platform

@@ -32,11 +32,12 @@ bool IsContextLoss(const HostEvent& event) {
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopSettings& settings)
-    : mFacts(FindDesktopFacts(settings)),
+    : mAssets(FindAssetFolder()),
+      mFacts(FindDesktopFacts(settings)),
       mWindow("Kelvadra", settings.screenSize),
       mSignalThread(mSignals.Forward([] { PushEvent(SDL_QUIT); })) {
   mFacts.screenSize = mWindow.ScreenSize();
-  mWindow.SetIcon(mFacts.assetFolder / "icon.png");
+  mWindow.SetIcon(mAssets.Read("icon.png").value_or(""));
 }
 
 Seconds DesktopHost::Now() const { return std::chrono::steady_clock::now().time_since_epoch(); }

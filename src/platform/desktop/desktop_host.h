@@ -3,6 +3,7 @@
 #include <atomic>
 #include <optional>
 
+#include "platform/assets/asset_source.h"
 #include "platform/desktop/desktop_facts.h"
 #include "platform/desktop/event_reader.h"
 #include "platform/desktop/quit_signals.h"
@@ -19,6 +20,9 @@ class DesktopHost final : public engine::Host {
   explicit DesktopHost(const DesktopSettings& settings);
 
   const engine::DeviceFacts& Facts() const override { return mFacts; }
+  std::optional<std::string> ReadAsset(const std::filesystem::path& path) override {
+    return mAssets.Read(path);
+  }
   engine::Seconds Now() const override;
   engine::WallTime WallClock() const override;
   std::chrono::seconds UtcOffset(engine::WallTime when) const override;
@@ -34,6 +38,7 @@ class DesktopHost final : public engine::Host {
 
  private:
   QuitSignals mSignals;
+  AssetFolder mAssets;
   engine::DeviceFacts mFacts;
   Window mWindow;
   EventReader mReader{mWindow};

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include "engine/core/files.h"
 #include "engine/render/png.h"
 #include "platform/desktop/leak_check.h"
 #include "platform/device_error.h"
@@ -100,8 +99,8 @@ void Window::RenewContext() {
   mRenderer.emplace();
 }
 
-void Window::SetIcon(const std::filesystem::path& file) {
-  std::optional<Bitmap> icon = DecodePng(ReadFile(file).value_or(""));
+void Window::SetIcon(const std::string& png) {
+  std::optional<Bitmap> icon = DecodePng(png);
   if (!icon) return;
   std::ranges::for_each(icon->pixels, Unpremultiply);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +17,8 @@ class Window {
   // large for the display is shown reduced. Throws DeviceError.
   Window(const std::string& title, std::optional<engine::Vec2i> screenSize);
 
-  // Does nothing when the file is not a PNG.
-  void SetIcon(const std::filesystem::path& file);
+  // Does nothing when the bytes are not a PNG.
+  void SetIcon(const std::string& png);
 
   engine::Vec2i ScreenSize() const { return mScreenSize; }
   Letterbox Layout() const { return {mScreenSize, PixelSize()}; }

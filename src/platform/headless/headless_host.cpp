@@ -19,8 +19,11 @@ const DrawList NOTHING_DRAWN;
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(DeviceFacts facts)
-    : mFacts(std::move(facts)), mDrawList(&NOTHING_DRAWN), mDisk(std::make_shared<FaultyDisk>()) {}
+HeadlessHost::HeadlessHost(DeviceFacts facts, std::unique_ptr<AssetSource> assets)
+    : mFacts(std::move(facts)),
+      mAssets(std::move(assets)),
+      mDrawList(&NOTHING_DRAWN),
+      mDisk(std::make_shared<FaultyDisk>()) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -30,6 +33,10 @@ std::shared_ptr<engine::FileOperations> HeadlessHost::Disk() { return mDisk; }
 
 void HeadlessHost::Send(HostEvent event, Seconds delay) {
   mScript.emplace(mNow + delay, std::move(event));
+}
+
+std::optional<std::string> HeadlessHost::ReadAsset(const std::filesystem::path& path) {
+  return mAssets ? mAssets->Read(path) : std::nullopt;
 }
 
 Bitmap HeadlessHost::Screenshot() {

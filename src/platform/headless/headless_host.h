@@ -7,6 +7,7 @@
 
 #include "engine/host/host.h"
 #include "engine/render/bitmap.h"
+#include "platform/assets/asset_source.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/web/curl_client.h"
 
@@ -23,7 +24,8 @@ class HeadlessHost final : public engine::Host {
   static constexpr engine::WallTime START =
       std::chrono::sys_days(std::chrono::year(2025) / 3 / 12) + std::chrono::hours(12);
 
-  explicit HeadlessHost(engine::DeviceFacts facts);
+  // Without a source it has no assets.
+  explicit HeadlessHost(engine::DeviceFacts facts, std::unique_ptr<AssetSource> assets = {});
   ~HeadlessHost() override;
 
   // Moves both clocks.
@@ -55,6 +57,7 @@ class HeadlessHost final : public engine::Host {
   void LoseContext();
 
   const engine::DeviceFacts& Facts() const override { return mFacts; }
+  std::optional<std::string> ReadAsset(const std::filesystem::path& path) override;
   engine::Seconds Now() const override { return mNow; }
   engine::WallTime WallClock() const override;
   std::chrono::seconds UtcOffset(engine::WallTime /*when*/) const override { return mUtcOffset; }
@@ -74,6 +77,7 @@ class HeadlessHost final : public engine::Host {
 
  private:
   engine::DeviceFacts mFacts;
+  std::unique_ptr<AssetSource> mAssets;
   engine::Seconds mNow{};
   engine::WallTime mWallStart = START;
   std::chrono::seconds mUtcOffset{};

@@ -3,11 +3,13 @@
 #include "engine/host/application.h"
 
 void AssetBundleManager::OnStart() {
-  const auto path = engine::App().Device().assetFolder / IN_PACKAGE_NAME;
-  engine::StartRoutine(this, LoadVersionList(path, bundleFamiliesInPackage));
+  engine::StartRoutine(this,
+                       LoadVersionList(std::string(IN_PACKAGE_NAME), bundleFamiliesInPackage));
 }
 
+// Absolute, so that it is read as a file and not as an asset.
 void AssetBundleManager::LoadLocalBundleFamilyOtaVersion() {
-  const auto path = engine::App().Device().dataFolder / "ota" / OTA_PACKAGE_NAME;
+  const auto path =
+      std::filesystem::absolute(engine::App().Device().dataFolder) / "ota" / OTA_PACKAGE_NAME;
   engine::StartRoutine(this, LoadVersionList(path, bundleFamiliesOta));
 }

@@ -9,7 +9,7 @@
 namespace {
 
 std::string NewestCopy(std::string_view fileName) {
-  return engine::Assets().DataPath(fileName) / fileName;
+  return engine::AssetStore::DataPath(fileName) / fileName;
 }
 
 // A bundle may lie in a folder of its own, but only below the bundle folder.

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/host/application.h"
+#include "engine/host/host.h"
 #include "engine/net/web_request.h"
 #include "foundation/log_manager.h"
 
@@ -40,12 +42,14 @@ template <class T>
 engine::Routine LoadTextAssetObject(std::string path, std::function<void(T)> callback,
                                     std::function<T()> makeDefault) {
   std::optional<std::string> text;
-  if (path.find("://") == std::string::npos) {
-    text = engine::ReadFile(path);
-  } else {
+  if (path.find("://") != std::string::npos) {
     auto download = DownloadText(
         path, [&](std::string body) { text = std::move(body); }, [&] { LogUnread(path); });
     co_await download;
+  } else if (std::filesystem::path(path).is_absolute()) {
+    text = engine::ReadFile(path);
+  } else {
+    text = engine::App().GetHost().ReadAsset(path);
   }
   std::optional<T> value = text ? Parse<T>(*text, path) : std::nullopt;
   callback(value ? std::move(*value) : makeDefault());

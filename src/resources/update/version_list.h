@@ -17,8 +17,9 @@ struct BundleFamily {
 
 using VersionList = std::vector<BundleFamily>;
 
-// Reads a VersionList or a std::string as JSON, from the web when the path holds "://" and else
-// from a file. What is missing or cannot be understood gives the default.
+// Reads a VersionList or a std::string as JSON: from the web when the path holds "://", from a
+// file when it is absolute (a downloaded copy in the data folder), and else from the shipped
+// assets. What is missing or cannot be understood gives the default.
 template <class T>
 engine::Routine LoadTextAssetObject(std::string path, std::function<void(T)> callback,
                                     std::function<T()> makeDefault);
