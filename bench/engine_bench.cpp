@@ -94,8 +94,8 @@ void RedrawOfABoard(benchmark::State& state) {
 BENCHMARK(RedrawOfABoard)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A new context with the renderer's shaders and buffer, and every texture of the picture decoded
-// and uploaded again. The textures keep `kept_MB` for that; their decoded pixels would be
-// `decoded_MB`.
+// and uploaded again. The textures keep `kept_MB` for that (a shipped picture keeps nothing: its
+// file is read again); their decoded pixels would be `decoded_MB`.
 void RedrawOfABoardAfterALostContext(benchmark::State& state) {
   Stage stage;
   BuildBoard(stage);

@@ -11,7 +11,8 @@ FirstPictures::FirstPictures(const platform::AssetSource& assets) {
   const std::string atlas(Res::ATLAS_COMMON);
   for (const std::string& path :
        {std::string(HOME_BACKGROUND), atlas + ".png", atlas + ".tex_logo.png"}) {
-    auto picture = MakePicture(path, assets.Read(path).value_or(""), Decoding::Ahead);
+    auto picture =
+        MakePicture(path, assets.Read(path).value_or(""), Decoding::Ahead, RereadAsset(path));
     if (picture) mPictures[path] = std::move(picture);
   }
 }

@@ -23,7 +23,7 @@ std::shared_ptr<Asset> LoadClip(const std::string& path, std::string bytes) {
 }
 
 std::shared_ptr<Asset> LoadPicture(const std::string& path, std::string bytes) {
-  return MakePicture(path, std::move(bytes), Decoding::WhenDrawn);
+  return MakePicture(path, std::move(bytes), Decoding::WhenDrawn, RereadAsset(path));
 }
 
 Vec2 ToVec2(const json& pair) { return {pair.at(0).get<float>(), pair.at(1).get<float>()}; }

@@ -115,6 +115,10 @@ void AssetStore::Fulfil(LoadRequest& request) {
   request.mIsDone = true;
 }
 
+std::optional<std::string> AssetStore::ReadBytes(const std::string& path) {
+  return mHost.ReadAsset(path);
+}
+
 std::shared_ptr<Asset> AssetStore::ReadAsset(const std::string& path) {
   if (!Contains(path)) throw std::runtime_error("there is no such asset");
   const auto loader = std::ranges::find_if(

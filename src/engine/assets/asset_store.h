@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ class AssetStore : public EnginePart<AssetStore>, private Object {
   void RegisterTemplate(std::string_view path, std::function<void(Node& root)> build);
 
   bool Contains(std::string_view path);
+
+  // A file's bytes as the host keeps them, without making an asset of them.
+  std::optional<std::string> ReadBytes(const std::string& path);
 
   // Each takes a reference on the path's one request. A load that failed is tried again.
   LoadRequestPtr Load(std::string_view path);
