@@ -19,6 +19,13 @@ Texture::Texture(Bitmap bitmap, Sampling sampling)
   mPixels = [bitmap = std::move(bitmap)] { return bitmap; };
 }
 
+std::shared_ptr<Texture> Texture::Redrawn(Vec2i size, std::function<Bitmap()> redraw,
+                                          Sampling sampling) {
+  auto texture = std::make_shared<Texture>(size, std::move(redraw), sampling);
+  texture->mIsRedrawn = true;
+  return texture;
+}
+
 void Texture::Write(Patch patch) {
   const std::vector<Pixel>& pixels = patch.bitmap.pixels;
   KeptPatch& kept = mPatches.emplace_back(patch.corner, patch.bitmap.size);
@@ -29,7 +36,7 @@ void Texture::Write(Patch patch) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
     kept.bytes.assign(bytes, bytes + BytesOf(patch.bitmap));
   }
-  mKeptBytes += kept.bytes.size();
+  if (!mIsRedrawn) mKeptBytes += kept.bytes.size();
 }
 
 Bitmap Texture::Pixels() const { return mPixels ? mPixels() : Bitmap(); }

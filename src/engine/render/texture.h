@@ -48,6 +48,11 @@ class Texture final : public Asset {
   // large one.
   Texture(Vec2i size, std::function<Bitmap()> pixels, Sampling sampling = {},
           std::size_t keptBytes = 0);
+
+  // Starts blank, and `redraw` makes the picture again with everything written to it, for a new
+  // context. So a patch is needed only until the renderer has taken it, and is then forgotten.
+  static std::shared_ptr<Texture> Redrawn(Vec2i size, std::function<Bitmap()> redraw,
+                                          Sampling sampling = {});
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
 
   Vec2i Size() const { return mSize; }
@@ -59,6 +64,11 @@ class Texture final : public Asset {
   const std::vector<KeptPatch>& Patches() const { return mPatches; }
   mutable std::unique_ptr<Resident> resident;
 
+  // Whether the pixels hold every patch, so that the renderer makes a new copy of them alone and
+  // forgets the patches that it has taken; the first copy of such a texture starts blank.
+  bool IsRedrawn() const { return mIsRedrawn; }
+  void ForgetPatches() const { mPatches.clear(); }
+
   // What the texture holds on to in order to be drawn again.
   std::size_t KeptBytes() const { return mKeptBytes; }
 
@@ -66,8 +76,9 @@ class Texture final : public Asset {
   Vec2i mSize;
   Sampling mSampling;
   std::function<Bitmap()> mPixels;
-  std::vector<KeptPatch> mPatches;
+  mutable std::vector<KeptPatch> mPatches;
   std::size_t mKeptBytes;
+  bool mIsRedrawn = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct FT_FaceRec_;
 namespace engine {
 
 // A typeface at no particular size. Its measures are in em.
-class Font final : public Asset {
+class Font final : public Asset, public std::enable_shared_from_this<Font> {
  public:
   struct Glyph {
     std::uint32_t id;       // 0 for a character that the font lacks.

@@ -25,14 +25,35 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, const GlyphShape& sh
   const Entry entry{picture.bounds.Grown(Vec2(-0.5f / shape.pixelsPerEm)),
                     {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
   mPage->Write({*corner, std::move(picture.bitmap)});
+  mDrawn->push_back({font.weak_from_this(), shape, *corner});
   return &(mEntries[key] = entry);
 }
 
+// Rasterising the glyphs once more keeps a few numbers for each, where their pictures would keep
+// a byte for every pixel.
 void GlyphAtlas::TurnPage() {
-  mPage = std::make_shared<Texture>(Vec2i(PAGE_SIZE), nullptr,
-                                    Sampling{.mipmaps = false, .isMask = true});
+  mDrawn = std::make_shared<Contents>();
+  mPage = Texture::Redrawn(
+      Vec2i(PAGE_SIZE), [drawn = mDrawn] { return Redraw(*drawn); },
+      Sampling{.mipmaps = false, .isMask = true});
   mShelves.clear();
   mEntries.clear();
+}
+
+// A glyph whose font has gone is left out: no label can show it any more.
+Bitmap GlyphAtlas::Redraw(const Contents& contents) {
+  Bitmap bitmap{Vec2i(PAGE_SIZE)};
+  for (const Drawn& glyph : contents) {
+    const std::shared_ptr<const Font> font = glyph.font.lock();
+    if (!font) continue;
+    const GlyphPicture picture = Rasterise(*font, glyph.shape);
+    for (int y = 0; y < picture.bitmap.size.y; ++y) {
+      for (int x = 0; x < picture.bitmap.size.x; ++x) {
+        bitmap.At(glyph.corner.x + x, glyph.corner.y + y) = picture.bitmap.At(x, y);
+      }
+    }
+  }
+  return bitmap;
 }
 
 // Pictures of about one height stand side by side on a shelf.

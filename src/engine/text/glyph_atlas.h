@@ -39,9 +39,19 @@ class GlyphAtlas : public EnginePart<GlyphAtlas> {
     int used = 0;
   };
 
+  // What a page holds, so that it can be drawn again for a new graphics context.
+  struct Drawn {
+    std::weak_ptr<const Font> font;
+    GlyphShape shape;
+    Vec2i corner;
+  };
+  using Contents = std::vector<Drawn>;
+
   std::optional<Vec2i> Allocate(Vec2i size);
+  static Bitmap Redraw(const Contents& contents);
 
   std::shared_ptr<Texture> mPage;
+  std::shared_ptr<Contents> mDrawn;
   std::vector<Shelf> mShelves;
   std::map<std::pair<int, GlyphShape>, Entry> mEntries;  // By the font's serial and the shape.
 };

@@ -79,9 +79,14 @@ void TextureUploader::Bind(const Texture& texture) {
   }
   copy->patchCount = texture.Patches().size();
   if (texture.GetSampling().mipmaps && !patches.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.IsRedrawn()) {
+    texture.ForgetPatches();
+    copy->patchCount = 0;
+  }
 }
 
 TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
+  const bool isRemade = texture.resident != nullptr;
   auto made = std::make_unique<Copy>(mRetired);
   Copy* copy = made.get();
   glBindTexture(GL_TEXTURE_2D, copy->name);
@@ -96,7 +101,9 @@ TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
                   sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 
   const GLenum format = FormatOf(texture);
-  Bitmap bitmap = texture.Pixels();
+  // A redrawn texture's first copy takes its patches; a later one has them all in the pixels.
+  Bitmap bitmap = texture.IsRedrawn() && !isRemade ? Bitmap() : texture.Pixels();
+  if (texture.IsRedrawn() && isRemade) copy->patchCount = texture.Patches().size();
   const auto size = bitmap.pixels.empty() ? texture.Size() : bitmap.size;
   UploadLevel(0, size, format, Packed(bitmap, format));
   for (GLint level = 1; sampling.mipmaps && std::max(bitmap.size.x, bitmap.size.y) > 1; ++level) {
