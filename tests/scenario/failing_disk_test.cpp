@@ -2,6 +2,7 @@
 
 #include "config/i18n.h"
 #include "engine/core/files.h"
+#include "engine/storage/save_store.h"
 #include "player/device.h"
 #include "player/given.h"
 #include "scenario/classic_aids.h"
@@ -61,11 +62,14 @@ TEST_P(FailingDisk, ToldOnceKeepsTheLastGoodFilesWholeAndSavesTheNewestOnceThere
             newest);
 }
 
+// The failure is reported while the loading page is still up, before there are windows to tell it.
 TEST_P(FailingDisk, FromTheStartIsToldOnceTheHomePageShows) {
   Device device([] {
     Given::ReturningPlayer();
     auto& host = dynamic_cast<platform::HeadlessHost&>(App().GetHost());
     host.SetDiskFault(std::make_error_code(GetParam()));
+    User().SetMaxScore(1);
+    Saves().Flush();
   });
   device.Run([](Player& player) {
     player.WaitFor(WindowName::HOME_PAGE_UI);
