@@ -4,7 +4,6 @@
 #include <future>
 
 #include "engine/assets/asset_store.h"
-#include "engine/core/log.h"
 #include "engine/render/png.h"
 
 namespace engine {
@@ -14,22 +13,6 @@ namespace {
 // drawn large: mipmaps would only delay it, and double the cost of most pixels of every frame.
 Sampling SamplingOf(const std::string& path) {
   return {.mipmaps = path.find(".spriteatlas") != std::string::npos};
-}
-
-// The bytes stay only until they are first decoded, and are read again when the picture is needed
-// after a lost context.
-std::shared_ptr<Texture> TextureOfFile(std::string bytes, Sampling sampling, Reread reread) {
-  const std::optional<Vec2i> size = PngSize(bytes);
-  if (!size) return nullptr;
-  const auto first = std::make_shared<std::optional<std::string>>(std::move(bytes));
-  auto decode = [size = *size, first, reread = std::move(reread)] {
-    std::optional<std::string> file = std::exchange(*first, std::nullopt);
-    if (!file) file = reread();
-    if (std::optional<Bitmap> bitmap = DecodePng(file.value_or(""))) return std::move(*bitmap);
-    WriteLog(LogLevel::Error, "a picture is damaged");
-    return Bitmap(size);
-  };
-  return std::make_shared<Texture>(*size, std::move(decode), sampling);
 }
 
 // Only the first drawing finds the pixels decoded; after a lost context they are decoded again.
@@ -45,9 +28,8 @@ std::shared_ptr<Texture> DecodedAhead(const std::shared_ptr<Texture>& source) {
 
 std::shared_ptr<Sprite> MakePicture(const std::string& path, std::string bytes, Decoding decoding,
                                     Reread reread) {
-  std::shared_ptr<Texture> texture = reread
-                                         ? TextureOfFile(std::move(bytes), SamplingOf(path), reread)
-                                         : TextureFromPng(std::move(bytes), SamplingOf(path));
+  std::shared_ptr<Texture> texture =
+      TextureFromPng(std::move(bytes), SamplingOf(path), std::move(reread));
   if (!texture) return nullptr;
   if (decoding == Decoding::Ahead) texture = DecodedAhead(texture);
   auto sprite = std::make_shared<Sprite>(*MakeSprite(texture));

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "engine/render/png.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
 // When a picture is decoded: as it is first drawn, or at once by a thread of its own.
 enum class Decoding { WhenDrawn, Ahead };
-
-// Gives a file's bytes again, for a picture that is needed after a lost context.
-using Reread = std::function<std::optional<std::string>()>;
 
 // The asset that a PNG file becomes. It needs no running engine. Null when the header is bad. With
 // a way to read the file again, the bytes go once they are decoded; without one they are kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,13 @@ std::optional<Bitmap> DecodePng(std::string_view bytes);
 // The same picture always gives the same bytes.
 std::string EncodePng(const Bitmap& bitmap);
 
+// Gives a file's bytes again, for a picture that is needed after a lost context.
+using Reread = std::function<std::optional<std::string>()>;
+
 // Decodes whenever a renderer needs the pixels. Null when the header is bad; damage further on
-// is logged then, and leaves the texture transparent.
-std::shared_ptr<Texture> TextureFromPng(std::string bytes, Sampling sampling = {});
+// is logged then, and leaves the texture transparent. With a way to read the file again, the bytes
+// go once they are first decoded; without one the texture keeps them.
+std::shared_ptr<Texture> TextureFromPng(std::string bytes, Sampling sampling = {},
+                                        Reread reread = {});
 
 }  // namespace engine
