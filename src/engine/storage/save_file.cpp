@@ -36,7 +36,7 @@ std::string Digest(std::string_view text) {
   return digits;
 }
 
-bool IsDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 // Ends as a marked file does, whatever the name before the digits: a change to the name must not
 // turn the file into one without a mark.
@@ -44,7 +44,7 @@ bool LooksMarked(std::string_view text) {
   const std::size_t tail = DIGEST_DIGITS + MARK_CLOSING.size();
   return text.size() > tail + 2 && text.ends_with(MARK_CLOSING) &&
          text.substr(text.size() - tail - 3, 3) == R"(":")" &&
-         std::ranges::all_of(text.substr(text.size() - tail, DIGEST_DIGITS), IsDigit);
+         std::ranges::all_of(text.substr(text.size() - tail, DIGEST_DIGITS), IsHexDigit);
 }
 
 bool IsMarkIntact(std::string_view text) {
