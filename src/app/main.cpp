@@ -23,7 +23,7 @@ constexpr int EXIT_BAD_OPTION = 2;
 
 struct Ending {
   int exitCode;
-  std::optional<std::string> failure;
+  std::optional<engine::Refusal> failure;
 };
 
 Ending RunGame(const Options& options, const FirstPictures& pictures) {
@@ -54,7 +54,7 @@ int Run(std::span<const std::string_view> arguments) try {
   return EXIT_BAD_OPTION;
 } catch (const platform::DeviceError& error) {
   fmt::print(stderr, "kelvadra: {}\n", error.what());
-  platform::ShowRefusal(error.what());
+  platform::ShowRefusal(error.Refusal());
   return EXIT_FAILURE;
 }
 

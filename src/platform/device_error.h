@@ -1,13 +1,24 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+
+#include "engine/host/refusal.h"
 
 namespace platform {
 
-// Why the device cannot run the program, in one line for the player.
+// Why the device cannot run the program; what() is the line for the standard error stream.
 class DeviceError : public std::runtime_error {
  public:
-  using runtime_error::runtime_error;
+  explicit DeviceError(const std::string& reason)
+      : DeviceError(engine::Refusal{.detail = reason}) {}
+  explicit DeviceError(engine::Refusal refusal)
+      : runtime_error(refusal.Line()), mRefusal(std::move(refusal)) {}
+
+  const engine::Refusal& Refusal() const { return mRefusal; }
+
+ private:
+  engine::Refusal mRefusal;
 };
 
 }  // namespace platform

@@ -45,9 +45,9 @@ void Application::Quit(int exitCode) {
   if (!mExitCode) mExitCode = exitCode;
 }
 
-void Application::Fail(std::string_view reason) {
-  WriteLog(LogLevel::Error, reason);
-  if (!mFailure) mFailure = reason;
+void Application::Fail(Refusal refusal) {
+  WriteLog(LogLevel::Error, refusal.Line());
+  if (!mFailure) mFailure = std::move(refusal);
   mExitCode = EXIT_FAILURE;
 }
 

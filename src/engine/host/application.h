@@ -5,6 +5,7 @@
 
 #include "engine/core/engine_part.h"
 #include "engine/host/host.h"
+#include "engine/host/refusal.h"
 #include "engine/reactive/stream.h"
 
 namespace engine {
@@ -47,11 +48,12 @@ class Application : public EnginePart<Application> {
   // Ends the application after this frame.
   void Quit(int exitCode = 0);
 
-  // Tells the player in one line why the program cannot go on, and quits.
-  void Fail(std::string_view reason);
+  // Tells the player why the program cannot go on, and quits.
+  void Fail(Refusal refusal);
+  void Fail(std::string_view reason) { Fail(Refusal{.detail = std::string(reason)}); }
 
   // The first reason given to Fail, for a device that has more ways to tell the player.
-  const std::optional<std::string>& Failure() const { return mFailure; }
+  const std::optional<Refusal>& Failure() const { return mFailure; }
 
   bool IsQuitting() const { return mExitCode.has_value(); }
 
@@ -74,7 +76,7 @@ class Application : public EnginePart<Application> {
   unsigned mPauseReasons = 0;
   bool mHasJustResumed = false;
   std::optional<int> mExitCode;
-  std::optional<std::string> mFailure;
+  std::optional<Refusal> mFailure;
 };
 
 inline Application& App() { return Application::Current(); }

@@ -48,8 +48,7 @@ void IgnoreRelativeDataHome() {
 fs::path DefaultDataFolder() {
   IgnoreRelativeDataHome();
   const auto folder = Owned(SDL_GetPrefPath(nullptr, "kelvadra"));
-  if (!folder)
-    throw DeviceError(fmt::format("cannot write to the data folder: {}", SDL_GetError()));
+  if (!folder) throw DeviceError(Refusal{RefusalKind::FolderUnwritable, {}, SDL_GetError()});
   return fs::path(folder.get()).parent_path();
 }
 
@@ -68,8 +67,7 @@ fs::path Writable(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (!error) error = TryWriting(folder);
   if (!error) return fs::absolute(folder);
-  throw DeviceError(
-      fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+  throw DeviceError(Refusal{RefusalKind::FolderUnwritable, folder, error.message()});
 }
 
 // Drawn at random and kept with the saves, so that it tells nothing about the machine.

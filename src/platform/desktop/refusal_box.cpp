@@ -18,10 +18,10 @@ bool HasDisplay() {
 
 }  // namespace
 
-void ShowRefusal(std::string_view reason) {
+void ShowRefusal(const engine::Refusal& refusal) {
   if (!HasDisplay()) return;
   // The title carries the reason too: it is what a window list or a task bar shows of the box.
-  const std::string text(reason);
+  const std::string text = refusal.Line();
   const std::string title = "Kelvadra: " + text;
   // A box that cannot be shown leaves the line on the standard error stream, and nothing more.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
