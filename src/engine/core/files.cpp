@@ -1,6 +1,12 @@
 #include "engine/core/files.h"
 
+#include <array>
+#include <cerrno>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -14,6 +20,54 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::string bytes(static_cast<std::size_t>(size), '\0');
   if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
   return bytes;
+}
+
+namespace {
+
+FileBytes Refused(ReadObstacle obstacle, int error = 0) {
+  return {std::nullopt, obstacle, {error, std::generic_category()}};
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : mNumber(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (mNumber >= 0) close(mNumber);
+  }
+  int operator*() const { return mNumber; }
+
+ private:
+  int mNumber;
+};
+
+}  // namespace
+
+FileBytes ReadOwnFile(const std::filesystem::path& path, std::size_t limit) {
+  // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (*file < 0) {
+    if (errno == ENOENT) return Refused(ReadObstacle::Missing, errno);
+    if (errno == ELOOP || errno == ENXIO) return Refused(ReadObstacle::NotAFile, errno);
+    return Refused(ReadObstacle::Unreadable, errno);
+  }
+  struct stat facts = {};
+  if (fstat(*file, &facts) != 0) return Refused(ReadObstacle::Unreadable, errno);
+  if (!S_ISREG(facts.st_mode)) return Refused(ReadObstacle::NotAFile);
+  if (static_cast<std::uintmax_t>(facts.st_size) > limit) return Refused(ReadObstacle::TooLarge);
+  // The file may grow while it is read, so the limit holds for what is read, too.
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk{};
+  while (bytes.size() <= limit) {
+    const ssize_t got = read(*file, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Refused(ReadObstacle::Unreadable, errno);
+    if (got == 0) break;
+    bytes.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  if (bytes.size() > limit) return Refused(ReadObstacle::TooLarge);
+  return {std::move(bytes)};
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
