@@ -110,12 +110,16 @@ TEST(ControlSearch, AThirdEqualBestFitGivesWayToAPieceThatOnlyFitsWhenTheDealHas
   const BoardCells threeSlots = Board({"..#..#..#", "##.##.##.", "", "", "", "#.#.#.#.#"});
   const ShapeWeights weights = Only({2, 14});
   BlockGenerator generator;
-  for (int deal = 0; deal < 2; ++deal) {
-    generator.CopyCurGridMatrix(threeSlots, false);
-    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({304, 304, 304}, weights), IsEmpty());
-    generator.GenNewBlocksWithControlIDs({102, 102, 102}, weights);
-    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({304, 304, 304}, weights),
-                UnorderedElementsAre(2, 2, 14));
+  // A triple outside the rules lists the shapes before it is refused, as any other does.
+  for (const ControlIds& earlier : {ControlIds{102, 102, 102}, {102, 102, 9}}) {
+    SCOPED_TRACE(testing::PrintToString(earlier));
+    for (int deal = 0; deal < 2; ++deal) {
+      generator.CopyCurGridMatrix(threeSlots, false);
+      EXPECT_THAT(generator.GenNewBlocksWithControlIDs({304, 304, 304}, weights), IsEmpty());
+      generator.GenNewBlocksWithControlIDs(earlier, weights);
+      EXPECT_THAT(generator.GenNewBlocksWithControlIDs({304, 304, 304}, weights),
+                  UnorderedElementsAre(2, 2, 14));
+    }
   }
 }
 
@@ -166,14 +170,18 @@ const BoardCells PLUGGED = Board({"###..####", "#.#####.#", ".##.#####", ".####.
 
 TEST(ControlSearch, APairsThirdPieceUnder109RefusesHolePluggersOnlyOnceTheDealHasListedThem) {
   BlockGenerator generator;
-  for (int deal = 0; deal < 20; ++deal) {
-    generator.CopyCurGridMatrix(PLUGGED, false);
-    ASSERT_EQ(generator.CurFillPercent(), 74);
-    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 109}, shapePower), SizeIs(3));
+  // The unknown 9 has the triple refused, but only after the pluggers are listed.
+  for (const ControlIds& earlier : {ControlIds{109, 102, 102}, {109, 102, 9}}) {
+    SCOPED_TRACE(testing::PrintToString(earlier));
+    for (int deal = 0; deal < 20; ++deal) {
+      generator.CopyCurGridMatrix(PLUGGED, false);
+      ASSERT_EQ(generator.CurFillPercent(), 74);
+      EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 109}, shapePower), SizeIs(3));
 
-    generator.CopyCurGridMatrix(PLUGGED, false);
-    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({109, 102, 102}, shapePower), IsEmpty());
-    EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 109}, shapePower), IsEmpty());
+      generator.CopyCurGridMatrix(PLUGGED, false);
+      EXPECT_THAT(generator.GenNewBlocksWithControlIDs(earlier, shapePower), IsEmpty());
+      EXPECT_THAT(generator.GenNewBlocksWithControlIDs({303, 303, 109}, shapePower), IsEmpty());
+    }
   }
 }
 

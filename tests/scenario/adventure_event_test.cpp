@@ -111,14 +111,25 @@ TEST(AdventureRollOver, AtTheRetry) {
   ExpectRollOver(player, "UI_EVENT_NAME3", "UI_EVENT_NAME4");
 }
 
+// Also for a player who leaves on the level-complete screen and so never sees the award.
 TEST(AdventureRollOver, ALastLevelWonAfterTheEndStillEarnsItsMedal) {
-  Player player(At(1, 48));
-  StartLevel(player);
-  LetEventExpire(player);
-  WinAtOnce(player);
-  TapWhenFree(player, "nextLevel");
-  ExpectRollOver(player, "UI_EVENT_NAME1", "UI_EVENT_NAME2");
-  EXPECT_THAT(User().Medals(), ElementsAre(testing::FieldsAre(1, 1, 1, testing::_)));
+  const auto expectMedal = [](Player& player) {
+    ExpectRollOver(player, "UI_EVENT_NAME1", "UI_EVENT_NAME2");
+    EXPECT_THAT(User().Medals(), ElementsAre(testing::FieldsAre(1, 1, 1, testing::_)));
+  };
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves);
+    Device device(At(1, 48));
+    device.Run([&](Player& player) {
+      StartLevel(player);
+      LetEventExpire(player);
+      WinAtOnce(player);
+      if (leaves) return;
+      TapWhenFree(player, "nextLevel");
+      expectMedal(player);
+    });
+    if (leaves) device.Run(expectMedal);
+  }
 }
 
 // Takes every revive, and tries again until the level is won.

@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "scenario/adventure_steps.h"
 #include "scenario/classic_aids.h"
 
 namespace kelvadra {
@@ -66,16 +67,28 @@ TEST(Resume, AQuitInTheMomentOfEmptyingTheBoardLosesNoPoints) {
                                                 11 + 1 + 20 + 300, "combo 1"));
 }
 
+// The finished game is forgotten in memory, and the file follows whichever mode is left last.
+void PlayAnAdventureLevel(Player& player) {
+  player.Tap("continueBtn");
+  player.WaitForTurn();
+  LeaveForHome(player);
+  Adventure::StartLevel(player);
+  player.PlayMoves(1);
+}
+
 TEST(Resume, AFinishedGameDoesNotComeBack) {
-  for (const auto window :
-       {WindowName::GAME_FAILED_REVIVE_VIEW, WindowName::GAME_BREAK_RECORD_VIEW}) {
-    SCOPED_TRACE(window);
-    Device device(Given::ReturningPlayer);
+  const std::pair<std::string_view, bool> endings[] = {{WindowName::GAME_FAILED_REVIVE_VIEW, false},
+                                                       {WindowName::GAME_BREAK_RECORD_VIEW, false},
+                                                       {WindowName::GAME_BREAK_RECORD_VIEW, true}};
+  for (const auto& [window, playsOn] : endings) {
+    SCOPED_TRACE(testing::Message() << window << (playsOn ? ", then an adventure level" : ""));
+    Device device(Adventure::At(1, 1));
     device.Run(PlayALittle);
     device.Run([&](Player& player) {
       player.StartClassic();
       LoseWith(player, 700);
       player.WaitFor(window);
+      if (playsOn) PlayAnAdventureLevel(player);
     });
     device.Run([](Player& player) {
       ExpectAFreshGame(player);

@@ -103,6 +103,21 @@ TEST_F(Cooker, CutsAMapFromTheBottomUp) {
   }
 }
 
+// A soft colour that reaches past every edge of the map.
+TEST_F(Cooker, BlursAMapAcrossItsEdgesWithWhatItDrawsBeyondThem) {
+  content.Write("art/maps/map_9.svg", Svg({120, 120}, "", R"svg(
+      <filter id="soft" x="-50%" y="-50%" width="200%" height="200%">
+        <feGaussianBlur stdDeviation="8"/>
+      </filter>
+      <rect x="-40" y="-40" width="200" height="200" fill="red" filter="url(#soft)"/>)svg"));
+  ASSERT_EQ(Cook(), 0) << errors;
+  for (int number = 1; number <= 6; ++number) {
+    const Bitmap expected({120, 20}, Pixel{255, 0, 0, 255});
+    const std::string bytes = Read(fmt::format("{}Maps/tex_9_{}.bytes", ROOT, number));
+    EXPECT_EQ(DecodePng(bytes).value().pixels, expected.pixels) << number;
+  }
+}
+
 TEST_F(Cooker, CooksOnlyWhatChangedAndAlwaysToTheSameBytes) {
   for (const char* name : {"a", "b", "c"}) {
     content.Write(fmt::format("art/common/{}.svg", name), Filled({9, 9}, "teal"));

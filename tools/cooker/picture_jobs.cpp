@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view MAP_PREFIX = "map_";
 constexpr int PICTURES_PER_MAP = 6;
+// Wider than any blur of a map reaches, so that its edges carry on the picture.
+constexpr float MAP_MARGIN = 64;
 
 Job PictureJob(const fs::path& file, const std::string& assetPath) {
   return {assetPath, {file}, [=] {
@@ -23,7 +25,7 @@ Job PictureJob(const fs::path& file, const std::string& assetPath) {
 Products CutMap(const fs::path& file) {
   const std::string name = file.stem();
   if (!name.starts_with(MAP_PREFIX)) Refuse(file, "a map is named map_<set>.svg");
-  const Bitmap map = Drawing(file).Rasterise();
+  const Bitmap map = Drawing(file).Rasterise(MAP_MARGIN);
   if (map.size.y % PICTURES_PER_MAP != 0) Refuse(file, "its height does not divide by six");
 
   Products products;

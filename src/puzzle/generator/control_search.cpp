@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/log_manager.h"
 #include "foundation/random_picks.h"
 #include "puzzle/generator/block_generator.h"
 
@@ -169,6 +170,13 @@ std::vector<int> BlockGenerator::GenBySearch(ControlIds ids, const ShapeWeights&
   }
   if ((has(1) || has(101) || has(ControlId::FITS_AFTER_FIRST)) &&
       FindControlShapeListSingle(101, shapeStatusList0, false).empty()) {
+    return {};
+  }
+
+  // A triple outside the rules still leaves the deal's lists made, so that the calls after it find
+  // what they would have found without it.
+  if (!IsValidTriple(ids[0], ids[1], ids[2])) {
+    LogManager::LogError("Control IDs ", ids[0], ", ", ids[1], ", ", ids[2], " do not go together");
     return {};
   }
   return ControlSearch(*this, ids, weights).Run();

@@ -47,15 +47,12 @@ std::vector<int> BlockGenerator::GenNewBlocksWithControlIDs(ControlIds blockCont
   // deal, so the pattern is tried before the triple is judged.
   const bool isClearingPair =
       first == ControlId::CLEARING_PAIR && second == first && third < ControlId::FITS_AFTER_FIRST;
-  if (!isClearingPair && !IsValidTriple(first, second, third)) {
-    LogManager::LogError("Control IDs ", first, ", ", second, ", ", third, " do not go together");
-    return {};
-  }
+  const bool makesRoom = first == ControlId::MAKE_ROOM && second == first && third == first;
 
   std::vector<int> picks;
   if (isClearingPair) {
     picks = GenPattern303(third, curShapePower);
-  } else if (first == ControlId::MAKE_ROOM) {
+  } else if (makesRoom) {
     picks = GenPattern305(curShapePower);
   } else {
     picks = GenBySearch(blockControlIDs, curShapePower);
