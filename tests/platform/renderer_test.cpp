@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/png.h"
 #include "pixels.h"
+#include "platform/gl/texture_shape.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/offscreen_screen.h"
 #include "support/temp_folder.h"
@@ -211,6 +212,29 @@ TEST(Renderer, DrawsAPictureAsBeforeWhereOnlyPowersOfTwoAreTaken) {
     const Bitmap expected = Draw(large, {{.texture = texture}});
     EXPECT_EQ(MostApart(Draw(small, {{.texture = texture}}), expected), 0) << sampling.mipmaps;
     EXPECT_EQ(expected.At(39, 0), RED);
+  }
+}
+
+TEST(TextureShape, FitsAPictureToTheDevice) {
+  struct Case {
+    Vec2i size;
+    Sampling sampling;
+    TextureLimits limits;
+    Vec2i picture, texture;
+  };
+  const Case cases[] = {
+      {{1080, 2400}, {}, ANY_SIZE, {1080, 2400}, {1080, 2400}},
+      {{1080, 2400}, {}, {.largest = 2048}, {922, 2048}, {922, 2048}},
+      {{1080, 2400}, {}, {.largest = 2048, .takesAnySize = false}, {922, 2048}, {1024, 2048}},
+      {{5000, 3}, {}, {.largest = 2048}, {2048, 1}, {2048, 1}},
+      {{2048, 2048}, {}, {.largest = 2048, .takesAnySize = false}, {2048, 2048}, {2048, 2048}},
+      {{13, 7}, {.isMask = true}, POWERS_OF_TWO, {13, 7}, {16, 8}},
+      {{20, 20}, {.repeats = true}, POWERS_OF_TWO, {32, 32}, {32, 32}},
+  };
+  for (const auto& [size, sampling, limits, picture, texture] : cases) {
+    const TextureShape shape(size, sampling, limits);
+    EXPECT_EQ(shape.picture, picture) << size.x << " x " << size.y << ", " << limits.largest;
+    EXPECT_EQ(shape.texture, texture) << size.x << " x " << size.y << ", " << limits.largest;
   }
 }
 
