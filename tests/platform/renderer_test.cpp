@@ -3,8 +3,10 @@
 
 #include "engine/assets/picture.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/render/png.h"
 #include "pixels.h"
+#include "platform/gl/texture_shape.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/offscreen_screen.h"
 #include "support/temp_folder.h"
@@ -47,6 +49,28 @@ Bitmap Draw(OffscreenScreen& screen, std::initializer_list<Quad> quads) {
   return screen.Draw(ListOf(quads), SCREEN, SCREEN);
 }
 
+// An old phone's limits, and a device that takes a picture of any size.
+constexpr TextureLimits ANY_SIZE{}, POWERS_OF_TWO{.takesAnySize = false};
+
+// A page that is drawn again from what was written to it, as a page of glyphs is.
+struct Page {
+  Page(Vec2i size, Sampling sampling)
+      : drawn(std::make_shared<Bitmap>(size)),
+        texture(Texture::Redrawn(
+            size, [drawn = drawn] { return *drawn; }, sampling)) {}
+
+  void Write(Vec2i corner, const Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x)
+        drawn->At(corner.x + x, corner.y + y) = bitmap.At(x, y);
+    }
+    texture->Write({corner, bitmap});
+  }
+
+  std::shared_ptr<Bitmap> drawn;
+  std::shared_ptr<Texture> texture;
+};
+
 TEST(Renderer, BlendsPremultipliedColourBackToFront) {
   OffscreenScreen screen;
   const Bitmap picture = Draw(screen, {{.color = {0, 0, 200, 255}},
@@ -57,16 +81,20 @@ TEST(Renderer, BlendsPremultipliedColourBackToFront) {
   EXPECT_EQ(picture.At(20, 19), (Pixel{0, 0, 200, 255}));
 }
 
-TEST(Renderer, ShowsATexturePixelForPixelAndTakesPatches) {
+TEST(Renderer, ShowsATexturePixelForPixelAndAPageTakesPatches) {
   OffscreenScreen screen;
   Bitmap expected(SCREEN, BLUE);
   expected.At(3, 1) = RED;
-  const auto texture = std::make_shared<Texture>(expected);
-  EXPECT_TRUE(Draw(screen, {{.texture = texture}}).pixels == expected.pixels);
+  EXPECT_TRUE(Draw(screen, {{.texture = std::make_shared<Texture>(expected)}}).pixels ==
+              expected.pixels);
 
-  texture->Write({{7, 30}, Bitmap({2, 1}, GREEN)});
+  Page page(SCREEN, {.mipmaps = false});
+  page.Write({}, expected);
+  EXPECT_TRUE(Draw(screen, {{.texture = page.texture}}).pixels == expected.pixels);
+  page.Write({7, 30}, Bitmap({2, 1}, GREEN));
   expected.At(7, 30) = expected.At(8, 30) = GREEN;
-  EXPECT_TRUE(Draw(screen, {{.texture = texture}}).pixels == expected.pixels);
+  EXPECT_TRUE(Draw(screen, {{.texture = page.texture}}).pixels == expected.pixels);
+  EXPECT_TRUE(page.texture->Patches().empty()) << "the page keeps what the renderer has taken";
 }
 
 TEST(Renderer, AveragesAReducedPictureEvenAfterAPatch) {
@@ -74,33 +102,44 @@ TEST(Renderer, AveragesAReducedPictureEvenAfterAPatch) {
   for (std::size_t index = 0; index < stripes.pixels.size(); index += 4)
     stripes.pixels[index] = RED;
   OffscreenScreen screen;
-  const auto texture = std::make_shared<Texture>(stripes);
-  EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, testing::Each(IsAbout(Pixel{64, 0, 0})));
+  EXPECT_THAT(Draw(screen, {{.texture = std::make_shared<Texture>(stripes)}}).pixels,
+              testing::Each(IsAbout(Pixel{64, 0, 0})));
 
-  texture->Write({{}, Bitmap(stripes.size, GREEN)});
-  EXPECT_THAT(Draw(screen, {{.texture = texture}}).pixels, testing::Each(GREEN));
+  Page page(stripes.size, {});
+  page.Write({}, stripes);
+  EXPECT_THAT(Draw(screen, {{.texture = page.texture}}).pixels,
+              testing::Each(IsAbout(Pixel{64, 0, 0})));
+  page.Write({}, Bitmap(stripes.size, GREEN));
+  EXPECT_THAT(Draw(screen, {{.texture = page.texture}}).pixels, testing::Each(GREEN));
 }
 
 TEST(Renderer, AMaskIsWhiteAndTakesPatchesOfAnyWidth) {
   OffscreenScreen screen;
-  const auto mask = std::make_shared<Texture>(Bitmap(SCREEN, {51, 51, 51, 51}),
-                                              Sampling{.mipmaps = false, .isMask = true});
+  Page mask(SCREEN, {.mipmaps = false, .isMask = true});
+  mask.Write({}, Bitmap(SCREEN, {51, 51, 51, 51}));
   Bitmap patch({3, 2});
   patch.At(0, 1) = {255, 255, 255, 255};
-  mask->Write({{7, 30}, patch});
-  const Bitmap picture = Draw(screen, {{.color = RED, .texture = mask}});
+  mask.Write({7, 30}, patch);
+  const Bitmap picture = Draw(screen, {{.color = RED, .texture = mask.texture}});
   EXPECT_THAT(picture.At(0, 0), IsAbout(Pixel{51, 0, 0}));
   EXPECT_EQ(picture.At(7, 30), DARK);
   EXPECT_EQ(picture.At(7, 31), RED);
 }
 
+// A device that takes only powers of two is given the tile stretched, so the red is a block.
 TEST(Renderer, RepeatsOnlyTexturesThatAskForIt) {
   Bitmap tile({20, 20}, BLUE);
-  tile.At(5, 5) = RED;
-  OffscreenScreen screen;
-  for (const bool repeats : {false, true}) {
-    const auto texture = std::make_shared<Texture>(tile, Sampling{.repeats = repeats});
-    EXPECT_EQ(Draw(screen, {{.texture = texture, .repeats = 2}}).At(25, 25), repeats ? RED : BLUE);
+  for (int y = 3; y < 9; ++y) {
+    for (int x = 3; x < 9; ++x) tile.At(x, y) = RED;
+  }
+  for (const TextureLimits limits : {ANY_SIZE, POWERS_OF_TWO}) {
+    OffscreenScreen screen(limits);
+    for (const bool repeats : {false, true}) {
+      const auto texture = std::make_shared<Texture>(tile, Sampling{.repeats = repeats});
+      EXPECT_THAT(Draw(screen, {{.texture = texture, .repeats = 2}}).At(25, 25),
+                  IsAbout(repeats ? RED : BLUE))
+          << limits.takesAnySize;
+    }
   }
 }
 
@@ -139,44 +178,137 @@ TEST(Renderer, FreesATextureThatGoesAndSurvivesOneThatOutlivesIt) {
   EXPECT_EQ(Draw(*screen, {{.texture = newcomer}}).At(0, 0), RED);
 }
 
-TEST(Renderer, DrawsEveryKindOfTextureAlikeOnANewContext) {
-  Bitmap picture(SCREEN, BLUE);
-  picture.At(3, 1) = RED;
-  const Sampling mask{.mipmaps = false, .isMask = true};
-  // A page of glyphs has no pixels of its own, so its first patch covers it.
-  const auto patched = [](std::shared_ptr<Texture> texture, Vec2i covered) {
-    texture->Write({{}, Bitmap(covered, {51, 51, 51, 51})});
-    texture->Write({{7, 30}, Bitmap({2, 1}, GREEN)});
-    return texture;
+int MostApart(const Bitmap& first, const Bitmap& second) {
+  int most = 0;
+  for (std::size_t index = 0; index < first.pixels.size(); ++index) {
+    const Pixel p = first.pixels[index], q = second.pixels[index];
+    most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+  }
+  return most;
+}
+
+TEST(Renderer, LogsTheDevicesLimitsOnceForEachContext) {
+  std::vector<std::string> lines;
+  const LogSink previous = SetLogSink([&lines](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info) lines.emplace_back(line);
+  });
+  for (int context = 0; context < 2; ++context) OffscreenScreen screen;
+  SetLogSink(previous);
+  EXPECT_THAT(lines, testing::Each(testing::ContainsRegex(
+                         "textures up to [0-9]+ pixels, of any size; fragment precision: high "
+                         "[0-9]+ bits, medium [0-9]+ bits")));
+  EXPECT_EQ(lines.size(), 2u);
+}
+
+// Drawn larger than its texels, the picture shows where the copy's edges lie: padding that showed
+// through, or places that missed the picture, would change its last column and row.
+TEST(Renderer, DrawsAPictureAsBeforeWhereOnlyPowersOfTwoAreTaken) {
+  Bitmap picture({13, 7}, BLUE);
+  for (int y = 0; y < 7; ++y) picture.At(12, y) = RED;
+  for (int x = 0; x < 13; ++x) picture.At(x, 6) = GREEN;
+  for (const Sampling sampling : {Sampling{}, Sampling{.mipmaps = false}}) {
+    const auto texture = std::make_shared<Texture>(picture, sampling);
+    OffscreenScreen large, small(POWERS_OF_TWO);
+    const Bitmap expected = Draw(large, {{.texture = texture}});
+    EXPECT_EQ(MostApart(Draw(small, {{.texture = texture}}), expected), 0) << sampling.mipmaps;
+    EXPECT_EQ(expected.At(39, 0), RED);
+  }
+}
+
+TEST(TextureShape, FitsAPictureToTheDevice) {
+  struct Case {
+    Vec2i size;
+    Sampling sampling;
+    TextureLimits limits;
+    Vec2i picture, texture;
   };
+  const Case cases[] = {
+      {{1080, 2400}, {}, ANY_SIZE, {1080, 2400}, {1080, 2400}},
+      {{1080, 2400}, {}, {.largest = 2048}, {922, 2048}, {922, 2048}},
+      {{1080, 2400}, {}, {.largest = 2048, .takesAnySize = false}, {922, 2048}, {1024, 2048}},
+      {{5000, 3}, {}, {.largest = 2048}, {2048, 1}, {2048, 1}},
+      {{2048, 2048}, {}, {.largest = 2048, .takesAnySize = false}, {2048, 2048}, {2048, 2048}},
+      {{13, 7}, {.isMask = true}, POWERS_OF_TWO, {13, 7}, {16, 8}},
+      {{20, 20}, {.repeats = true}, POWERS_OF_TWO, {32, 32}, {32, 32}},
+  };
+  for (const auto& [size, sampling, limits, picture, texture] : cases) {
+    const TextureShape shape(size, sampling, limits);
+    EXPECT_EQ(shape.picture, picture) << size.x << " x " << size.y << ", " << limits.largest;
+    EXPECT_EQ(shape.texture, texture) << size.x << " x " << size.y << ", " << limits.largest;
+  }
+}
+
+// The device takes 32 pixels at most.
+TEST(Renderer, ReducesAPictureLargerThanTheDeviceTakes) {
+  Bitmap picture({80, 20}, RED);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 40; x < 80; ++x) picture.At(x, y) = BLUE;
+  }
+  Page page(picture.size, {});
+  page.Write({}, picture);
   const std::pair<const char*, std::shared_ptr<const Texture>> cases[] = {
       {"picture", std::make_shared<Texture>(picture)},
-      {"file", TextureFromPng(EncodePng(picture))},
-      {"file decoded ahead", MakePicture("a.png", EncodePng(picture), Decoding::Ahead)->texture},
-      {"patched picture", patched(std::make_shared<Texture>(picture), {20, 40})},
-      {"patched mask", patched(std::make_shared<Texture>(picture, mask), {20, 40})},
-      {"page of glyphs", patched(std::make_shared<Texture>(SCREEN, nullptr, mask), SCREEN)},
+      {"picture without mipmaps", std::make_shared<Texture>(picture, Sampling{.mipmaps = false})},
+      {"page", page.texture},
   };
-  for (const auto& [kind, texture] : cases) {
-    SCOPED_TRACE(kind);
-    std::optional<OffscreenScreen> screen(std::in_place);
-    const Bitmap before = Draw(*screen, {{.texture = texture}});
-    screen.emplace();
-    EXPECT_TRUE(Draw(*screen, {{.texture = texture}}).pixels == before.pixels);
+  for (const bool takesAnySize : {true, false}) {
+    OffscreenScreen screen({.largest = 32, .takesAnySize = takesAnySize});
+    for (const auto& [kind, texture] : cases) {
+      SCOPED_TRACE(testing::Message() << kind << ", any size: " << takesAnySize);
+      const Bitmap drawn = Draw(screen, {{.texture = texture}});
+      EXPECT_EQ(drawn.At(0, 0), RED);
+      EXPECT_EQ(drawn.At(18, 39), RED);
+      EXPECT_EQ(drawn.At(21, 0), BLUE);
+      EXPECT_EQ(drawn.At(39, 39), BLUE);
+    }
+  }
+  // The reduced copy of a page takes a patch too.
+  OffscreenScreen screen({.largest = 32});
+  Draw(screen, {{.texture = page.texture}});
+  page.Write({40, 0}, Bitmap({40, 20}, GREEN));
+  EXPECT_EQ(Draw(screen, {{.texture = page.texture}}).At(39, 39), GREEN);
+}
+
+// Each kind of texture that the game draws, on a device that takes any size and on an old phone.
+TEST(Renderer, DrawsEveryKindOfTextureAsBeforeOnANewContext) {
+  Bitmap picture(SCREEN, BLUE);
+  picture.At(3, 1) = RED;
+  // A page of glyphs starts blank, so its first patch covers it.
+  Page page(SCREEN, {.mipmaps = false, .isMask = true});
+  page.Write({}, Bitmap(SCREEN, {51, 51, 51, 51}));
+  page.Write({7, 30}, Bitmap({2, 1}, {255, 255, 255, 255}));
+  Bitmap glyphs(SCREEN, {51, 51, 51, 255});
+  glyphs.At(7, 30) = glyphs.At(8, 30) = LIGHT;
+
+  const std::tuple<const char*, std::shared_ptr<const Texture>, const Bitmap&> cases[] = {
+      {"picture", std::make_shared<Texture>(picture), picture},
+      {"file", TextureFromPng(EncodePng(picture)), picture},
+      {"file decoded ahead", MakePicture("a.png", EncodePng(picture), Decoding::Ahead)->texture,
+       picture},
+      {"page of glyphs", page.texture, glyphs},
+  };
+  for (const TextureLimits limits : {ANY_SIZE, POWERS_OF_TWO}) {
+    for (const auto& [kind, texture, expected] : cases) {
+      SCOPED_TRACE(testing::Message() << kind << ", any size: " << limits.takesAnySize);
+      std::optional<OffscreenScreen> screen(std::in_place, limits);
+      EXPECT_TRUE(Draw(*screen, {{.texture = texture}}).pixels == expected.pixels);
+      screen.emplace(limits);
+      EXPECT_TRUE(Draw(*screen, {{.texture = texture}}).pixels == expected.pixels);
+    }
   }
 }
 
 // The old context had taken some patches and not others; the new one needs them all, in order.
 TEST(Renderer, GivesANewContextThePatchesThatTheOldOneHadTakenAndThoseSince) {
-  const auto page = std::make_shared<Texture>(SCREEN, nullptr, Sampling{.mipmaps = false});
-  page->Write({{}, Bitmap(SCREEN, BLUE)});
+  Page page(SCREEN, {.mipmaps = false});
+  page.Write({}, Bitmap(SCREEN, BLUE));
   std::optional<OffscreenScreen> screen(std::in_place);
-  Draw(*screen, {{.texture = page}});
-  page->Write({{0, 0}, Bitmap({40, 20}, RED)});
-  Draw(*screen, {{.texture = page}});
-  page->Write({{10, 0}, Bitmap({20, 40}, GREEN)});
+  Draw(*screen, {{.texture = page.texture}});
+  page.Write({0, 0}, Bitmap({40, 20}, RED));
+  Draw(*screen, {{.texture = page.texture}});
+  page.Write({10, 0}, Bitmap({20, 40}, GREEN));
   screen.emplace();
-  const Bitmap picture = Draw(*screen, {{.texture = page}});
+  const Bitmap picture = Draw(*screen, {{.texture = page.texture}});
   EXPECT_EQ(picture.At(0, 0), RED);
   EXPECT_EQ(picture.At(0, 39), BLUE);
   EXPECT_EQ(picture.At(10, 0), GREEN);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <thread>
@@ -23,6 +24,7 @@ Draws every screen into FOLDER/<shape>/<tour>/, with a contact sheet beside each
   --shape SHAPE    only 9x16, 9x20 or 3x4
   --screen NAME    only the pictures whose name begins so, such as home or classic-revive
   --full           at full size instead of a third of it
+  --textures SIDE  as on a device whose textures have no side longer than SIDE pixels
 )";
 
 constexpr std::string_view LANGUAGES[] = {"de", "en", "es", "fr", "it", "ja", "ko", "pt"};
@@ -35,6 +37,7 @@ struct Choice {
   std::filesystem::path folder;
   std::string language, shape, screen;
   float scale = 1.f / 3;
+  platform::TextureLimits textures;
 
   bool Includes(const Tour& tour) const {
     return screen.starts_with(tour.name) || tour.name.starts_with(screen);
@@ -53,6 +56,9 @@ std::optional<Choice> ParseChoice(std::span<char*> arguments) {
                                                 : nullptr;
     if (option == "--full") {
       choice.scale = 1;
+    } else if (option == "--textures" && ++i < arguments.size()) {
+      choice.textures.largest = std::atoi(arguments[i]);
+      if (choice.textures.largest < 1) return {};
     } else if (value && ++i < arguments.size()) {
       *value = arguments[i];
     } else {
@@ -114,7 +120,8 @@ std::vector<std::filesystem::path> StartTours(const Choice& choice, Crew& crew) 
       for (const std::string_view language : LANGUAGES) {
         if (!language.starts_with(choice.language)) continue;
         const DeviceFacts facts{.screenSize = size, .language = std::string(language)};
-        crew.Start(tour, {facts, choice.scale, folder, std::string(tour.name), choice.screen});
+        crew.Start(tour, {facts, choice.scale, choice.textures, folder, std::string(tour.name),
+                          choice.screen});
       }
     }
   }

@@ -10,6 +10,7 @@ void Studio::Shoot(TestEngine& game, std::string_view state) {
   if (!name.starts_with(wanted)) return;
   // Texts are rasterised for the scale, so a frame has to pass.
   game.host.SetPixelScale(scale);
+  game.host.LimitTextures(textures);
   game.Frames();
   game.host.Screenshot(folder / fmt::format("{:02}-{}-{}.png", shots, name, facts.language));
 }

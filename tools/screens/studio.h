@@ -12,6 +12,7 @@ namespace kelvadra {
 struct Studio {
   engine::DeviceFacts facts;
   float scale = 1;
+  platform::TextureLimits textures;
   std::filesystem::path folder;
   std::string tour;
   std::string wanted;  // What the name of a picture must begin with.

@@ -1,7 +1,8 @@
 #include "engine/render/texture.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -27,16 +28,8 @@ std::shared_ptr<Texture> Texture::Redrawn(Vec2i size, std::function<Bitmap()> re
 }
 
 void Texture::Write(Patch patch) {
-  const std::vector<Pixel>& pixels = patch.bitmap.pixels;
-  KeptPatch& kept = mPatches.emplace_back(patch.corner, patch.bitmap.size);
-  if (mSampling.isMask) {
-    kept.bytes.resize(pixels.size());
-    std::ranges::transform(pixels, kept.bytes.begin(), &Pixel::a);
-  } else {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data());
-    kept.bytes.assign(bytes, bytes + BytesOf(patch.bitmap));
-  }
-  if (!mIsRedrawn) mKeptBytes += kept.bytes.size();
+  if (!mIsRedrawn) Panic("a texture that is not redrawn was written to");
+  mPatches.push_back(std::move(patch));
 }
 
 Bitmap Texture::Pixels() const { return mPixels ? mPixels() : Bitmap(); }

@@ -20,10 +20,10 @@ struct Sampling {
   bool isMask = false;
 };
 
-// A picture that can be drawn. It keeps what makes its pixels and every patch written to it, so a
-// renderer can make its copy whenever it has none: when the texture is first drawn, and again after
-// the graphics context was lost. The decoded pixels live with the renderer alone, and a run that
-// draws nothing decodes nothing.
+// A picture that can be drawn. It keeps what makes its pixels, so a renderer can make its copy
+// whenever it has none: when the texture is first drawn, and again after the graphics context was
+// lost. The decoded pixels live with the renderer alone, and a run that draws nothing decodes
+// nothing. Only a redrawn texture is written to after it is made.
 class Texture final : public Asset {
  public:
   // What the renderer keeps for the texture; it goes when the texture does.
@@ -37,15 +37,8 @@ class Texture final : public Asset {
     Bitmap bitmap;
   };
 
-  // A patch as the texture keeps it, row by row: four bytes a pixel, or a mask's one alpha.
-  struct KeptPatch {
-    Vec2i corner, size;
-    std::vector<std::uint8_t> bytes;
-  };
-
   // `pixels` makes the whole picture each time that it is called; `keptBytes` is what it holds on
-  // to for that. Without it only what is written to the texture is defined, which spares clearing a
-  // large one.
+  // to for that.
   Texture(Vec2i size, std::function<Bitmap()> pixels, Sampling sampling = {},
           std::size_t keptBytes = 0);
 
@@ -57,17 +50,19 @@ class Texture final : public Asset {
 
   Vec2i Size() const { return mSize; }
   Sampling GetSampling() const { return mSampling; }
+
+  // Only for a redrawn texture: any other would lose the patch with its context.
   void Write(Patch patch);
 
-  // The renderer's side. The pixels come without the patches, which follow in the order written.
+  // The renderer's side. The pixels hold every patch; the patches follow in the order written
+  // until the renderer has taken them.
   Bitmap Pixels() const;
-  const std::vector<KeptPatch>& Patches() const { return mPatches; }
+  const std::vector<Patch>& Patches() const { return mPatches; }
+  void ForgetPatches() const { mPatches.clear(); }
   mutable std::unique_ptr<Resident> resident;
 
-  // Whether the pixels hold every patch, so that the renderer makes a new copy of them alone and
-  // forgets the patches that it has taken; the first copy of such a texture starts blank.
+  // Whether the first copy starts blank and takes the patches.
   bool IsRedrawn() const { return mIsRedrawn; }
-  void ForgetPatches() const { mPatches.clear(); }
 
   // What the texture holds on to in order to be drawn again.
   std::size_t KeptBytes() const { return mKeptBytes; }
@@ -76,7 +71,7 @@ class Texture final : public Asset {
   Vec2i mSize;
   Sampling mSampling;
   std::function<Bitmap()> mPixels;
-  mutable std::vector<KeptPatch> mPatches;
+  mutable std::vector<Patch> mPatches;
   std::size_t mKeptBytes;
   bool mIsRedrawn = false;
 };

@@ -6,8 +6,10 @@
 #include <string>
 
 #include <GLES2/gl2.h>
+#include <fmt/format.h>
 #include <glm/common.hpp>
 
+#include "engine/core/log.h"
 #include "platform/device_error.h"
 
 namespace platform {
@@ -16,15 +18,17 @@ using namespace engine;
 
 namespace {
 
+// A picture that sits in a larger texture is found by scaling its places.
 constexpr const char* VERTEX_SHADER = R"(
   uniform vec2 screenSize;
+  uniform vec2 placeScale;
   attribute vec2 position;
   attribute vec2 uv;
   attribute vec4 color;
   varying vec2 place;
   varying vec4 tint;
   void main() {
-    place = uv;
+    place = uv * placeScale;
     tint = color;
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
   })";
@@ -63,10 +67,27 @@ constexpr std::array<Attribute, 3> ATTRIBUTES{{
     {"color", 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color)},
 }};
 
+// The driver's own words are what a porter needs; the player is told less.
+template <auto getValue, auto getLog>
+void LogFailure(GLuint object, GLenum status, std::string_view what) {
+  GLint isWell = GL_FALSE, length = 0;
+  getValue(object, status, &isWell);
+  if (isWell) return;
+  getValue(object, GL_INFO_LOG_LENGTH, &length);
+  std::string message(static_cast<std::size_t>(length), ' ');
+  GLsizei written = 0;
+  getLog(object, length, &written, message.data());
+  message.resize(static_cast<std::size_t>(written));
+  WriteLog(LogLevel::Error, fmt::format("the graphics driver refuses {}: {}", what, message));
+}
+
 void AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
+  LogFailure<glGetShaderiv, glGetShaderInfoLog>(
+      shader, GL_COMPILE_STATUS,
+      kind == GL_VERTEX_SHADER ? "the vertex shader" : "the fragment shader");
   glAttachShader(program, shader);
 }
 
@@ -75,6 +96,7 @@ GLuint LinkProgram() {
   AttachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
   AttachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
   glLinkProgram(program);
+  LogFailure<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS, "the shaders' program");
   GLint isLinked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (!isLinked) throw DeviceError("the graphics driver cannot run the game's shaders");
@@ -113,11 +135,14 @@ void Clear(Color color) {
 
 }  // namespace
 
-Renderer::Renderer() : mWhite(Bitmap({1, 1}, {255, 255, 255, 255}), {.mipmaps = false}) {
+Renderer::Renderer(TextureLimits ceiling)
+    : mTextures(ReadTextureLimits().Within(ceiling)),
+      mWhite(Bitmap({1, 1}, {255, 255, 255, 255}), {.mipmaps = false}) {
   const GLuint program = LinkProgram();
   glUseProgram(program);
   mScreenSizeUniform = glGetUniformLocation(program, "screenSize");
   mMaskUniform = glGetUniformLocation(program, "isMask");
+  mPlaceScaleUniform = glGetUniformLocation(program, "placeScale");
   BindVertexBuffer(program);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
@@ -139,7 +164,8 @@ void Renderer::Draw(const DrawList& list, const Letterbox& letterbox) {
                list.vertices.data(), GL_STREAM_DRAW);
   for (const DrawBatch& batch : list.batches) {
     const Texture& texture = batch.texture ? *batch.texture : mWhite;
-    mTextures.Bind(texture);
+    const Vec2 placeScale = mTextures.Bind(texture);
+    glUniform2f(mPlaceScaleUniform, placeScale.x, placeScale.y);
     glUniform1f(mMaskUniform, texture.GetSampling().isMask);
     SetBox(glScissor, VisibleArea(batch, letterbox));
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),

@@ -10,8 +10,9 @@ namespace platform {
 // must be current for every call, and what it makes there goes when the context does.
 class Renderer {
  public:
-  // Throws DeviceError when the driver refuses the shaders.
-  Renderer();
+  // Throws DeviceError when the driver refuses the shaders. Textures keep within the device's
+  // limits and `ceiling`, with which a test plays a smaller device.
+  explicit Renderer(TextureLimits ceiling = {});
 
   void Draw(const engine::DrawList& list, const Letterbox& letterbox);
 
@@ -19,7 +20,7 @@ class Renderer {
   engine::Bitmap Capture(const engine::DrawList& list, engine::Vec2i screenSize);
 
  private:
-  int mScreenSizeUniform, mMaskUniform;
+  int mScreenSizeUniform, mMaskUniform, mPlaceScaleUniform;
   TextureUploader mTextures;
 
   // For a batch without a texture.

@@ -4,16 +4,20 @@
 #include <vector>
 
 #include "engine/render/texture.h"
+#include "platform/gl/device_limits.h"
 
 namespace platform {
 
-// Keeps one OpenGL context's copies of the textures. A texture that goes only leaves its name here,
-// so it may go at any time, even after the context has. A texture whose copy belongs to an earlier
-// context is uploaded again, with all its patches.
+// Keeps one OpenGL context's copies of the textures, each shaped to the device's limits. A texture
+// that goes only leaves its name here, so it may go at any time, even after the context has. A
+// texture whose copy belongs to an earlier context is uploaded again.
 class TextureUploader {
  public:
-  // Uploads whatever of the texture is new.
-  void Bind(const engine::Texture& texture);
+  explicit TextureUploader(TextureLimits limits) : mLimits(limits) {}
+
+  // Uploads whatever of the texture is new. Returns what takes the texture's coordinates to those
+  // of its copy.
+  engine::Vec2 Bind(const engine::Texture& texture);
 
   void DeleteRetired();
 
@@ -22,6 +26,7 @@ class TextureUploader {
 
   Copy* Upload(const engine::Texture& texture);
 
+  TextureLimits mLimits;
   std::shared_ptr<std::vector<unsigned>> mRetired = std::make_shared<std::vector<unsigned>>();
 };
 

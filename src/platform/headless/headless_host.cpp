@@ -40,7 +40,7 @@ std::optional<std::string> HeadlessHost::ReadAsset(const std::filesystem::path& 
 }
 
 Bitmap HeadlessHost::Screenshot() {
-  if (!mScreen) mScreen = std::make_unique<OffscreenScreen>();
+  if (!mScreen) mScreen = std::make_unique<OffscreenScreen>(mTextureCeiling);
   const Vec2i size = glm::round(Vec2(mFacts.screenSize) * mPixelScale);
   return mScreen->Draw(*mDrawList, mFacts.screenSize, size);
 }
@@ -57,12 +57,12 @@ void HeadlessHost::LoseContext() {
   // A phone has given up the old context before it makes the new one.
   const bool hadContext = mScreen != nullptr;
   mScreen.reset();
-  if (hadContext) mScreen = std::make_unique<OffscreenScreen>();
+  if (hadContext) mScreen = std::make_unique<OffscreenScreen>(mTextureCeiling);
   Send(LifeEvent::ContextLost);
 }
 
 Bitmap HeadlessHost::Capture(const DrawList& list) {
-  if (!mScreen) mScreen = std::make_unique<OffscreenScreen>();
+  if (!mScreen) mScreen = std::make_unique<OffscreenScreen>(mTextureCeiling);
   return mScreen->Capture(list, mFacts.screenSize);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/host/host.h"
 #include "engine/render/bitmap.h"
 #include "platform/assets/asset_source.h"
+#include "platform/gl/device_limits.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/web/curl_client.h"
 
@@ -33,6 +34,9 @@ class HeadlessHost final : public engine::Host {
   void SetWallClock(engine::WallTime time) { mWallStart += time - WallClock(); }
   void SetUtcOffset(std::chrono::seconds offset) { mUtcOffset = offset; }
   void SetPixelScale(float scale) { mPixelScale = scale; }
+
+  // Plays a device with smaller textures, from the next graphics context on.
+  void LimitTextures(TextureLimits ceiling) { mTextureCeiling = ceiling; }
 
   // While there is a fault, every save fails with it after writing half its bytes, as on a full
   // disk or a folder that turned read-only. An empty one ends it.
@@ -82,6 +86,7 @@ class HeadlessHost final : public engine::Host {
   engine::WallTime mWallStart = START;
   std::chrono::seconds mUtcOffset{};
   float mPixelScale = 1;
+  TextureLimits mTextureCeiling;
   std::multimap<engine::Seconds, engine::HostEvent> mScript;
   std::atomic<bool> mIsWoken = false;
   const engine::DrawList* mDrawList;

@@ -28,7 +28,7 @@ void Require(bool hasWorked) {
 }  // namespace
 
 // The display belongs to the whole process, so it is never terminated.
-OffscreenScreen::OffscreenScreen()
+OffscreenScreen::OffscreenScreen(TextureLimits ceiling)
     : mDisplay(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
   EGLint count = 0;
   Require(eglInitialize(mDisplay, nullptr, nullptr) &&
@@ -40,7 +40,7 @@ OffscreenScreen::OffscreenScreen()
                  });
   Require(mContext != nullptr);
   UseSurface({1, 1});
-  mRenderer.emplace();
+  mRenderer.emplace(ceiling);
 }
 
 Bitmap OffscreenScreen::Draw(const DrawList& list, Vec2i screenSize, Vec2i pictureSize) {

@@ -10,8 +10,8 @@ namespace platform {
 // The renderer on a context that needs no display.
 class OffscreenScreen {
  public:
-  // Throws DeviceError when EGL has no such context.
-  OffscreenScreen();
+  // Throws DeviceError when EGL has no such context. Textures keep within `ceiling` as well.
+  explicit OffscreenScreen(TextureLimits ceiling = {});
 
   engine::Bitmap Draw(const engine::DrawList& list, engine::Vec2i screenSize,
                       engine::Vec2i pictureSize);
