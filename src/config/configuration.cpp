@@ -4,9 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/files.h"
-#include "engine/host/application.h"
-#include "engine/host/host.h"
 #include "engine/storage/record_json.h"
 
 namespace kelvadra {
@@ -184,7 +183,8 @@ std::optional<std::string> LoadConfiguration(const std::filesystem::path& file) 
 }
 
 std::optional<std::string> LoadShippedConfiguration() {
-  return Install(engine::App().GetHost().ReadAsset(SHIPPED_CONFIGURATION), SHIPPED_CONFIGURATION);
+  const std::string path(SHIPPED_CONFIGURATION);
+  return Install(Assets().ReadBytes(path), path);
 }
 
 }  // namespace kelvadra
