@@ -4,9 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/files.h"
-#include "engine/host/application.h"
-#include "engine/host/host.h"
 #include "engine/storage/record_json.h"
 
 namespace kelvadra {
@@ -101,6 +100,10 @@ namespace {
 
 constexpr std::size_t PASSWORD_LENGTH = 16;
 
+// A configuration takes a few kilobytes. Reading and parsing a file of any size would take several
+// times its size in memory, so a file beyond this is refused unread.
+constexpr std::size_t LARGEST_FILE = 1 << 20;
+
 Configuration current;
 
 // Reading passes over whatever does not fit, so a fault shows as a difference between the file and
@@ -167,9 +170,22 @@ std::optional<std::string> Parse(std::string_view text, Configuration& values) {
   return FindBadPassword(values.passwords);
 }
 
-std::optional<std::string> Install(const std::optional<std::string>& text, std::string_view name) {
+// The player may well name a link, which ReadOwnFile would not follow.
+FileBytes ReadPlayersFile(const std::filesystem::path& file) {
+  std::error_code unresolved;
+  const std::filesystem::path target = std::filesystem::canonical(file, unresolved);
+  return ReadOwnFile(unresolved ? file : target, LARGEST_FILE);
+}
+
+std::optional<std::string> Install(const FileBytes& file, std::string_view name) {
   Configuration values;
-  const std::optional<std::string> fault = text ? Parse(*text, values) : "it cannot be read";
+  std::optional<std::string> fault = "it cannot be read";
+  if (file.obstacle == ReadObstacle::TooLarge) {
+    fault = fmt::format("it is larger than {} MiB, which no configuration comes near",
+                        LARGEST_FILE >> 20);
+  } else if (file.bytes) {
+    fault = Parse(*file.bytes, values);
+  }
   if (fault) return fmt::format("configuration file {}: {}", name, *fault);
   current = std::move(values);
   return std::nullopt;
@@ -180,11 +196,12 @@ std::optional<std::string> Install(const std::optional<std::string>& text, std::
 const Configuration& Config() { return current; }
 
 std::optional<std::string> LoadConfiguration(const std::filesystem::path& file) {
-  return Install(ReadFile(file), file.string());
+  return Install(ReadPlayersFile(file), file.string());
 }
 
 std::optional<std::string> LoadShippedConfiguration() {
-  return Install(engine::App().GetHost().ReadAsset(SHIPPED_CONFIGURATION), SHIPPED_CONFIGURATION);
+  const std::string path(SHIPPED_CONFIGURATION);
+  return Install({Assets().ReadBytes(path)}, path);
 }
 
 }  // namespace kelvadra

@@ -84,6 +84,13 @@ TEST_F(AssetStoreTest, AFailedLoadGivesNullAndSaysWhy) {
   }
 }
 
+TEST_F(AssetStoreTest, GivesTheBytesOfTheListedFilesAlone) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"a.txt", "first"},      {"bad.png", "not a picture"}, {"unlisted.txt", std::nullopt},
+      {"A.txt", std::nullopt}, {"./a.txt", std::nullopt},    {"gone.txt", std::nullopt}};
+  for (const auto& [path, bytes] : cases) EXPECT_EQ(Assets().ReadBytes(path), bytes) << path;
+}
+
 TEST_F(AssetStoreTest, WhatFailedLoadsOnceItsLoaderOrItsTemplateIsThere) {
   const LoadRequestPtr request = Assets().Load("x.kind");
   EXPECT_EQ(Assets().Get<ObjectTemplate>("ui/panel.prefab"), nullptr);

@@ -24,6 +24,8 @@ constexpr char LIST[] = R"([{"bundleName": "old", "hashValue": "1", "assets": ["
 
 struct BundleUpdate : testing::Test {
   BundleUpdate() {
+    shipped.Write("manifest.json",
+                  R"({"files": ["versions.txt", "otaversion.json", "inpackageversion.json"]})");
     update.onDownloadCompleted = [this] { ends.emplace_back("completed"); };
     update.onDownloadFail = [this] { ends.emplace_back("failed"); };
     update.onDownloadProgress = [this](float fraction) { progress.push_back(fraction); };
@@ -81,8 +83,8 @@ TEST_F(BundleUpdate, FetchesAListFromTheWeb) {
   OrvantelLog::enabled = true;
   const LoopbackServer server({{"/list", {.body = LIST}}});
   VersionList found, missing(1);
-  StartRoutine(LoadVersionList(server.Url("/list"), found));
-  StartRoutine(LoadVersionList(server.Url("/none"), missing));
+  StartRoutine(LoadVersionList({Source::Kind::Web, server.Url("/list")}, found));
+  StartRoutine(LoadVersionList({Source::Kind::Web, server.Url("/none")}, missing));
   ASSERT_TRUE(FramesUntil([&] { return found.size() == 2 && missing.empty(); }));
   EXPECT_THAT(log.lines, ElementsAre("read asset fail : " + server.Url("/none")));
 }

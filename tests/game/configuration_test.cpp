@@ -55,5 +55,19 @@ TEST(Configuration, ABadFileIsNamedWithItsFaultButNoValueAndChangesNothing) {
   EXPECT_EQ(Config().passwords.abTests, password);
 }
 
+TEST(Configuration, AFileFarLargerThanAnyIsRefusedUnreadButALinkIsFollowed) {
+  const TempFolder folder;
+  const auto huge = folder.Write("huge.json", "");
+  std::filesystem::resize_file(huge, (1 << 20) + 1);
+  EXPECT_THAT(LoadConfiguration(huge), Optional(EndsWith("huge.json: it is larger than 1 MiB, "
+                                                         "which no configuration comes near")));
+
+  const auto link = folder.Path() / "link.json";
+  std::filesystem::create_symlink(
+      folder.Write("own.json", Patched(R"({"bidder": {"appId": "x"}})")), link);
+  ASSERT_EQ(LoadConfiguration(link), std::nullopt);
+  EXPECT_EQ(Config().bidder.appId, "x");
+}
+
 }  // namespace
 }  // namespace kelvadra

@@ -2,6 +2,7 @@
 
 #include "config/configuration.h"
 #include "config/i18n.h"
+#include "engine/core/files.h"
 #include "engine/storage/save_file.h"
 #include "frame/game_facade.h"
 #include "frame/user_record_fields.h"

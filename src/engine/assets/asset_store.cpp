@@ -105,7 +105,7 @@ void AssetStore::Fulfil(LoadRequest& request) {
   const auto registered = mRegistered.find(request.mPath);
   try {
     if (registered != mRegistered.end()) request.mAsset = registered->second;
-    if (!request.mAsset) request.mAsset = ReadAsset(request.mPath);
+    if (!request.mAsset) request.mAsset = MakeAsset(request.mPath);
     request.mError.clear();
   } catch (const std::exception& error) {
     request.mError = fmt::format("cannot load {}: {}", request.mPath, error.what());
@@ -116,15 +116,17 @@ void AssetStore::Fulfil(LoadRequest& request) {
 }
 
 std::optional<std::string> AssetStore::ReadBytes(const std::string& path) {
+  ReadManifest();
+  if (!mFiles.contains(path)) return std::nullopt;
   return mHost.ReadAsset(path);
 }
 
-std::shared_ptr<Asset> AssetStore::ReadAsset(const std::string& path) {
+std::shared_ptr<Asset> AssetStore::MakeAsset(const std::string& path) {
   if (!Contains(path)) throw std::runtime_error("there is no such asset");
   const auto loader = std::ranges::find_if(
       mLoaders, [&](const auto& entry) { return path.ends_with(entry.first); });
   if (loader == mLoaders.end()) throw std::runtime_error("no loader knows its kind");
-  std::optional<std::string> bytes = mHost.ReadAsset(path);
+  std::optional<std::string> bytes = ReadBytes(path);
   if (!bytes) throw std::runtime_error("it cannot be read");
   std::shared_ptr<Asset> asset = loader->second(path, std::move(*bytes));
   if (!asset) throw std::runtime_error("its file is damaged");
@@ -132,12 +134,20 @@ std::shared_ptr<Asset> AssetStore::ReadAsset(const std::string& path) {
 }
 
 std::filesystem::path AssetStore::BundleFolder() {
-  return std::filesystem::absolute(App().Device().dataFolder) / "AssetBundles" / PlatformName();
+  return App().Device().dataFolder / BundlesInDataFolder();
 }
 
-std::filesystem::path AssetStore::DataPath(std::string_view fileName) {
+Source AssetStore::DataPath(std::string_view fileName) {
+  const std::filesystem::path downloaded = BundlesInDataFolder() / fileName;
   std::error_code unreadable;
-  return std::filesystem::exists(BundleFolder() / fileName, unreadable) ? BundleFolder() : "";
+  if (std::filesystem::exists(App().Device().dataFolder / downloaded, unreadable)) {
+    return {Source::Kind::DataFolder, downloaded.string()};
+  }
+  return {Source::Kind::Asset, std::string(fileName)};
+}
+
+std::filesystem::path AssetStore::BundlesInDataFolder() {
+  return std::filesystem::path("AssetBundles") / PlatformName();
 }
 
 }  // namespace engine

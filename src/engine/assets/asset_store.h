@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/load_request.h"
+#include "engine/assets/source.h"
 #include "engine/core/engine_part.h"
 #include "engine/reactive/stream.h"
 
@@ -51,7 +52,8 @@ class AssetStore : public EnginePart<AssetStore>, private Object {
 
   bool Contains(std::string_view path);
 
-  // A file's bytes as the host keeps them, without making an asset of them.
+  // The bytes of a file that the manifest lists, as the host keeps them, without making an asset
+  // of them. Every asset's bytes come through here.
   std::optional<std::string> ReadBytes(const std::string& path);
 
   // Each takes a reference on the path's one request. A load that failed is tried again.
@@ -68,10 +70,10 @@ class AssetStore : public EnginePart<AssetStore>, private Object {
     return Load(path)->As<T>();
   }
 
-  // The folder with the newest copy of a file: that of the downloaded bundles or, when there is no
-  // copy there, an empty path, which stands for the shipped assets.
-  static std::filesystem::path DataPath(std::string_view fileName);
-  // Absolute, which tells a downloaded file from a shipped asset's relative path.
+  // The newest copy of a file: the one among the downloaded bundles or, when there is none, the
+  // shipped asset of that name.
+  static Source DataPath(std::string_view fileName);
+  // Where the downloaded bundles go.
   static std::filesystem::path BundleFolder();
   static std::string_view PlatformName() { return "Linux"; }
 
@@ -80,11 +82,13 @@ class AssetStore : public EnginePart<AssetStore>, private Object {
   Subject<std::string, AtlasReceiver> atlasRequests;
 
  private:
+  static std::filesystem::path BundlesInDataFolder();
+
   void AddEngineLoaders();
   void ReadManifest();
   LoadRequestPtr Reference(std::string_view path);
   void Fulfil(LoadRequest& request);
-  std::shared_ptr<Asset> ReadAsset(const std::string& path);
+  std::shared_ptr<Asset> MakeAsset(const std::string& path);
 
   Host& mHost;
   bool mHasReadManifest = false;

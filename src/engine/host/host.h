@@ -52,7 +52,7 @@ class Host {
   // Both are times of Now; without `latest` it may wait for ever.
   virtual void Wait(Seconds earliest, std::optional<Seconds> latest) = 0;
 
-  // The only call that another thread may make.
+  // The only call of the host that another thread may make.
   virtual void Wake() = 0;
 
   // How many pixels are really drawn for one of screen space; resizing a window changes it.
@@ -69,7 +69,8 @@ class Host {
 
   virtual void OpenUrl(const std::string& url) = 0;
 
-  // The steps by which saves change the data folder.
+  // The steps by which saves change the data folder. Asked for once; the steps run on the save
+  // writer's thread, and a rename on the main thread too, when a damaged file is set aside.
   virtual std::shared_ptr<FileOperations> Disk() { return std::make_shared<FileOperations>(); }
 };
 

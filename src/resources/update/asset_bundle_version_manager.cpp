@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string NewestCopy(std::string_view fileName) {
-  return engine::AssetStore::DataPath(fileName) / fileName;
-}
-
 // A bundle may lie in a folder of its own, but only below the bundle folder.
 bool StaysInFolder(const std::string& name) {
   const std::filesystem::path path = name;
@@ -45,12 +41,14 @@ AssetBundleVersionManager& AssetBundleVersionManager::Instance() {
 
 engine::Routine AssetBundleVersionManager::Init() {
   auto version = LoadTextAssetObject<std::string>(
-      NewestCopy(VERSION), [this](std::string text) { localVersion = std::move(text); },
-      [] { return "1"; });
+      engine::AssetStore::DataPath(VERSION),
+      [this](std::string text) { localVersion = std::move(text); }, [] { return "1"; });
   co_await version;
-  auto downloaded = LoadVersionList(NewestCopy(OTA_VERSION_LIST), bundleFamiliesOta);
+  auto downloaded =
+      LoadVersionList(engine::AssetStore::DataPath(OTA_VERSION_LIST), bundleFamiliesOta);
   co_await downloaded;
-  auto shipped = LoadVersionList(NewestCopy(OTA_INPACKAGE_LIST), bundleFamiliesInPackage);
+  auto shipped =
+      LoadVersionList(engine::AssetStore::DataPath(OTA_INPACKAGE_LIST), bundleFamiliesInPackage);
   co_await shipped;
 }
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/files.h"
 #include "engine/host/application.h"
-#include "engine/host/host.h"
 #include "engine/net/web_request.h"
 #include "foundation/log_manager.h"
 
@@ -39,29 +39,32 @@ engine::Routine DownloadText(std::string url, std::function<void(std::string)> o
 }
 
 template <class T>
-engine::Routine LoadTextAssetObject(std::string path, std::function<void(T)> callback,
+engine::Routine LoadTextAssetObject(engine::Source source, std::function<void(T)> callback,
                                     std::function<T()> makeDefault) {
+  using Kind = engine::Source::Kind;
+  const std::string& path = source.path;
   std::optional<std::string> text;
-  if (path.find("://") != std::string::npos) {
-    auto download = DownloadText(
-        path, [&](std::string body) { text = std::move(body); }, [&] { LogUnread(path); });
-    co_await download;
-  } else if (std::filesystem::path(path).is_absolute()) {
-    text = engine::ReadFile(path);
-  } else {
-    text = engine::App().GetHost().ReadAsset(path);
+  switch (source.kind) {
+    case Kind::Asset: text = engine::Assets().ReadBytes(path); break;
+    case Kind::DataFolder: text = engine::ReadFile(engine::App().Device().dataFolder / path); break;
+    case Kind::Web: {
+      auto download = DownloadText(
+          path, [&](std::string body) { text = std::move(body); }, [&] { LogUnread(path); });
+      co_await download;
+      break;
+    }
   }
   std::optional<T> value = text ? Parse<T>(*text, path) : std::nullopt;
   callback(value ? std::move(*value) : makeDefault());
 }
 
-template engine::Routine LoadTextAssetObject(std::string, std::function<void(std::string)>,
+template engine::Routine LoadTextAssetObject(engine::Source, std::function<void(std::string)>,
                                              std::function<std::string()>);
-template engine::Routine LoadTextAssetObject(std::string, std::function<void(VersionList)>,
+template engine::Routine LoadTextAssetObject(engine::Source, std::function<void(VersionList)>,
                                              std::function<VersionList()>);
 
-engine::Routine LoadVersionList(std::string path, VersionList& into) {
+engine::Routine LoadVersionList(engine::Source source, VersionList& into) {
   return LoadTextAssetObject<VersionList>(
-      std::move(path), [&into](VersionList list) { into = std::move(list); },
+      std::move(source), [&into](VersionList list) { into = std::move(list); },
       [] { return VersionList(); });
 }
