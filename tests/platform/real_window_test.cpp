@@ -17,6 +17,9 @@ Vec2i FromTopLeft(Vec2 screen) { return {screen.x, SCREEN.y - screen.y}; }
 // the mouse must go and what the window must show before it does: no step depends on a fixed time.
 class RealWindow : public testing::Test {
  protected:
+  explicit RealWindow(const std::vector<std::string>& serverOptions = {})
+      : display(SCREEN, serverOptions) {}
+
   void Start() {
     program.emplace(std::vector<std::string>{KELVADRA_PROGRAM, "--data-dir", data.Path(), "--size",
                                              fmt::format("{}x{}", SCREEN.x, SCREEN.y), "--seed",
@@ -96,6 +99,18 @@ TEST_F(RealWindow, AGamePlayedWithTheMouseIsThereAgainAfterSigterm) {
   display.Press(FromTopLeft(play));
   display.Release();
   EXPECT_TRUE(ComesToShow(left));
+  Terminate();
+}
+
+// A remote display or a bare X server may lack GLX, and the game draws through EGL all the same.
+class RealWindowWithoutGlx : public RealWindow {
+ protected:
+  RealWindowWithoutGlx() : RealWindow({"-extension", "GLX"}) {}
+};
+
+TEST_F(RealWindowWithoutGlx, ShowsTheTutorialAsItDrawsElsewhere) {
+  Start();
+  EXPECT_TRUE(ComesToShow(LookOfGame(false))) << program->Errors();
   Terminate();
 }
 

@@ -17,10 +17,9 @@
 // the top left, and a window of the display's size covers it exactly.
 class VirtualDisplay {
  public:
-  explicit VirtualDisplay(engine::Vec2i size)
-      : mSize(size),
-        mServer({"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-nolisten", "tcp", "-screen",
-                 "0", fmt::format("{}x{}x24", size.x, size.y), "-fbdir", mFolder.Path()}) {
+  // The options go to the server after its own, such as {"-extension", "GLX"} to leave one out.
+  explicit VirtualDisplay(engine::Vec2i size, const std::vector<std::string>& options = {})
+      : mSize(size), mServer(ServerCommand(size, options)) {
     const auto isReady = [this] { return mServer.Output().ends_with('\n'); };
     if (!Eventually([&] { return isReady() || mServer.HasEnded(); }) || !isReady()) {
       throw std::runtime_error("Xvfb did not start: " + mServer.Errors());
@@ -90,6 +89,16 @@ class VirtualDisplay {
   }
 
  private:
+  std::vector<std::string> ServerCommand(engine::Vec2i size,
+                                         const std::vector<std::string>& options) const {
+    std::vector<std::string> command{
+        "Xvfb",      "-displayfd",  "1",       "-noreset", "-nocursor",
+        "-nolisten", "tcp",         "-screen", "0",        fmt::format("{}x{}x24", size.x, size.y),
+        "-fbdir",    mFolder.Path()};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+  }
+
   static std::optional<std::string> TryDoing(std::vector<std::string> words,
                                              std::string* errors = nullptr) {
     words.insert(words.begin(), "xdotool");

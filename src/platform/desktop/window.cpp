@@ -20,10 +20,13 @@ constexpr Vec2i SMALLEST_WINDOW{90, 160};
 // Leaves room for the title bar.
 constexpr float SHARE_OF_DISPLAY = 0.9f;
 
+// The context comes from EGL, on X11 as on Wayland. Without the X11 hint SDL would first load
+// libGL.so.1 only to ask GLX whether it could make the context instead, and fail on a system that
+// lacks it, or on an X server without GLX, although EGL would have drawn there.
 constexpr std::pair<const char*, const char*> HINTS[] = {
     {SDL_HINT_NO_SIGNAL_HANDLERS, "1"},      {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"}, {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
-    {SDL_HINT_OPENGL_ES_DRIVER, "1"},
+    {SDL_HINT_OPENGL_ES_DRIVER, "1"},        {SDL_HINT_VIDEO_X11_FORCE_EGL, "1"},
 };
 
 constexpr std::pair<SDL_GLattr, int> CONTEXT[] = {
