@@ -144,12 +144,11 @@ void UserProxy::OnRegister() {
 
 void UserProxy::CheckEventProgress() {
   if (IsEventProgressSound(userData)) return;
-  UserData copy;
-  const bool isCopySound = Saves().LoadCopy(USER_DATA_SAVE_KEY, copy) && !RepairRecord(copy) &&
-                           IsEventProgressSound(copy);
-  LogManager::LogError("The adventure's progress is damaged; it ",
-                       isCopySound ? "comes from the last good copy" : "starts afresh");
-  const UserData& source = isCopySound ? copy : UserData();
+  const auto isSound = [](UserData& read) {
+    return !RepairRecord(read) && IsEventProgressSound(read);
+  };
+  const UserData source =
+      Saves().Recover(USER_DATA_SAVE_KEY, UserData(), {}, isSound).value_or(UserData());
   userData.curEventId = source.curEventId;
   userData.curEventLevel = source.curEventLevel;
   userData.eventStartTime = source.eventStartTime;
