@@ -160,6 +160,38 @@ TEST_F(DamagedProgress, AFieldOfAnotherTypeOrOutOfItsRangeComesFromTheLastGoodCo
   }
 }
 
+// Whether the floating message that some progress could not be read comes up with the first screen.
+bool IsToldOfLostData(Player& player) {
+  const std::string message = I18N::T("UI_COMMON_LOADFAIL");
+  for (int frame = 0; frame < 180; ++frame, player.Wait(1.0s / 60)) {
+    if (player.Reads(message)) return true;
+  }
+  return false;
+}
+
+TEST_F(DamagedProgress, WithBothCopiesDamagedWhatStillReadsIsKeptAndThePlayerIsToldOnce) {
+  PutBack();
+  const std::filesystem::path file = device.facts.dataFolder / "SaveData";
+  const std::string& bytes = saved["SaveData"];
+  std::string copy = saved["SaveData.bak"];
+  copy[copy.find(R"("musicOpened")") + 1] ^= 1;
+  ASSERT_TRUE(WriteFile(file, bytes.substr(0, bytes.size() / 2)));
+  ASSERT_TRUE(WriteFile(std::filesystem::path(file) += ".bak", copy));
+  Json expected = good;
+  expected["musicOpened"] = false;
+  const auto launch = [](Player& player) {
+    const bool isTold = IsToldOfLostData(player);
+    return Json{{"told", isTold}, {"holdings", Holdings(player)}};
+  };
+
+  const Json first = device.Run(launch);
+  EXPECT_TRUE(first["told"]);
+  EXPECT_EQ(Json::diff(expected, first["holdings"]), Json::array());
+  const Json second = device.Run(launch);
+  EXPECT_FALSE(second["told"]) << "the files were written whole again";
+  EXPECT_EQ(Json::diff(expected, second["holdings"]), Json::array());
+}
+
 // What the player has after the relaunch, and that a game can be started from it.
 Json HoldingsOfAPlayableGame(Player& player) {
   Json holdings = Holdings(player);
