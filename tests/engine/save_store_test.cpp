@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/core/files.h"
+#include "engine/storage/record_ranges.h"
 #include "support/captured_log.h"
 #include "support/temp_folder.h"
 
