@@ -16,6 +16,7 @@
 #include "engine/core/files.h"
 #include "engine/storage/record_ranges.h"
 #include "support/captured_log.h"
+#include "support/save_texts.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -112,8 +113,7 @@ TEST_F(SaveFiles, AFileIsOneObjectFromKeyToValueAndKeepsKeysThatNobodyAsksFor) {
   }
   Json stored = Json::parse(Bytes("SaveData"));
   EXPECT_EQ(stored["sha256"].get<std::string>().size(), 64u);
-  stored.erase("sha256");
-  EXPECT_EQ(stored, Json::parse(R"({"key": 7, "other": [1, null]})"));
+  EXPECT_EQ(WithoutDigest(stored), Json::parse(R"({"key": 7, "other": [1, null]})"));
   EXPECT_EQ(Bytes("Another"), "missing");
   EXPECT_THAT(log.lines, testing::IsEmpty());
 }
@@ -230,9 +230,7 @@ TEST_F(SaveFiles, AnEncryptedFileHidesItsTextAndRefusesAnyChange) {
   EXPECT_EQ(Stored({"Secret", "another password"}), "nothing");
 
   for (std::size_t place = 0; place < first.size(); ++place) {
-    std::string changed = first;
-    changed[place] ^= 1;
-    for (const std::string& bytes : {changed, first.substr(0, place)}) {
+    for (const std::string& bytes : {WithBitFlipped(first, place * 8), first.substr(0, place)}) {
       folder.Write("Secret", bytes);
       EXPECT_EQ(Stored(secret), "nothing") << place;
     }
@@ -246,9 +244,7 @@ TEST_F(SaveFiles, AChangedBitAnywhereIsDamageAndTheLastGoodCopyIsRead) {
   FileOperations disk;
   int setAside = 0;
   for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
-    std::string changed = good;
-    changed[bit / 8] ^= static_cast<char>(1 << bit % 8);
-    folder.Write("SaveData", changed);
+    folder.Write("SaveData", WithBitFlipped(good, bit));
     SaveContents contents = SaveFile(folder.Path() / "SaveData", std::nullopt, disk).Read();
     ASSERT_TRUE(contents.contains("key") && contents.contains("best")) << "bit " << bit;
     ASSERT_EQ((*contents["key"])(), "good") << "bit " << bit;
@@ -263,9 +259,7 @@ TEST_F(SaveFiles, WhenNeitherCopyPassesItsCheckWhatParsesOfTheNewerIsReadAndCoun
   Store("good");
   const std::string good = Bytes("SaveData");
   const auto flipped = [&](std::string_view text) {
-    std::string changed = good;
-    changed[changed.find(text) + text.size() - 1] ^= 1;
-    return changed;
+    return WithBitFlipped(good, (good.find(text) + text.size() - 1) * 8);
   };
   const struct {
     std::string file, copy;
