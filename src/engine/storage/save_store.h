@@ -76,7 +76,8 @@ class SaveStore : public EnginePart<SaveStore> {
   // copy held it.
   bool HasLostData() const { return mHasLostData; }
 
-  // Told, on the writer's thread, when a save first fails, and when saving works again.
+  // Told, on the writer's thread and under its lock, when a save first fails, and when saving works
+  // again. The watcher may only post to the main thread.
   void WatchFailures(std::function<void(bool isFailing)> watcher) {
     mWriter.Watch(std::move(watcher));
   }
