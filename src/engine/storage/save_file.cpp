@@ -122,21 +122,25 @@ SaveContents SaveFile::Read() {
   Reading file = Take(mPath);
   // The copy was written with the same bytes, so it has nothing to add to a file that passes.
   if (file.check == Check::Passed) return ContentsOf(std::move(*file.object));
-  Reading copy;
+  Reading copy = file.check == Check::Refused ? Reading() : Take(CopyPath());
   if (file.check == Check::Refused) Refuse(mPath, file.error);
-  if (file.check != Check::Refused) copy = Take(CopyPath());
   if (copy.check == Check::Refused) Refuse(CopyPath(), copy.error);
   if (mRefusal) return {};
   if (file.check == Check::Damaged) SetAside(mPath, file);
   if (copy.check == Check::Damaged) SetAside(CopyPath(), copy);
-  if (mRefusal) return {};
+  return mRefusal ? SaveContents() : Choose(file, copy);
+}
 
+SaveContents SaveFile::Choose(Reading& file, Reading& copy) {
+  using Check = Reading::Check;
   const bool isCopyGood = copy.check == Check::Passed || copy.check == Check::Unmarked;
   if (isCopyGood) mCopy = ContentsOf(*copy.object);
   if (file.check == Check::Unmarked) return ContentsOf(std::move(*file.object));
-  mHasLost = !isCopyGood && (file.check == Check::Damaged || copy.check == Check::Damaged);
   mWasRecovered = isCopyGood || file.object || copy.object;
   if (isCopyGood) return mCopy;
+  mHasLost = file.check == Check::Damaged || copy.check == Check::Damaged;
+  // Neither passes: a file that was cut short keeps nothing, but one with a changed bit keeps all
+  // but the value or the name that holds the bit.
   const bool isFileNewer = file.object && (!copy.object || file.time >= copy.time);
   Reading& remains = isFileNewer ? file : copy;
   return remains.object ? ContentsOf(std::move(*remains.object)) : SaveContents();

@@ -54,6 +54,7 @@ class SaveFile {
   struct Reading;
 
   Reading Take(const Path& path) const;
+  SaveContents Choose(Reading& file, Reading& copy);
   void SetAside(const Path& path, const Reading& reading);
   void Refuse(const Path& path, std::error_code error);
   std::error_code Replace(const Path& path, std::string_view bytes) const;
