@@ -1,6 +1,7 @@
 #include "app/game_entry.h"
 
 #include "app/failing_saves.h"
+#include "app/lost_data.h"
 #include "config/i18n.h"
 #include "engine/tween/tween_runner.h"
 #include "foundation/log_manager.h"
@@ -60,6 +61,7 @@ void GameEntry::MainSceneLoad() {
   ReportLaunch();
   mIsMainSceneLoaded = true;
   TellOfFailingSaves();
+  TellOfLostData();
 }
 
 }  // namespace Vostrel::Scripts

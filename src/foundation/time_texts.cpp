@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "foundation/extensions.h"
@@ -72,6 +73,15 @@ std::optional<Date> ParseString(std::string_view text) {
     return std::nullopt;
   }
   return Date{ToInt(text.substr(0, 4)), ToInt(text.substr(4, 2)), ToInt(text.substr(6, 2))};
+}
+
+bool IsDate(std::string_view text) {
+  const std::string whole(text);
+  int year = 0, month = 0, day = 0;
+  char end = 0;
+  return std::sscanf(whole.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3 &&
+         year >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+         Date{year, month, day}.ToString() == text;
 }
 
 }  // namespace Orvantel::TimeTool

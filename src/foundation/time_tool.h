@@ -67,4 +67,7 @@ std::optional<std::int64_t> ConvertDateStringToTimeStamp(std::string_view text);
 // Reads "20240715".
 std::optional<Date> ParseString(std::string_view text);
 
+// Whether the text is a date as Date::ToString writes it, such as "2025-3-7".
+bool IsDate(std::string_view text);
+
 }  // namespace Orvantel::TimeTool

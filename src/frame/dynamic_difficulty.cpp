@@ -1,17 +1,10 @@
 #include "engine/core/random.h"
 #include "foundation/time_tool.h"
+#include "frame/difficulty_types.h"
 #include "frame/user_proxy.h"
 
 namespace Vostrel::Scripts {
 namespace {
-
-// The generator's tables know the difficulty types by these numbers.
-constexpr int NORMAL_FAIR = 1;
-constexpr int NORMAL_STUCK = 2;
-constexpr int NORMAL_STRUGGLING = 3;
-constexpr int EVENT_FAIR = 101;
-constexpr int EVENT_EASY = 102;
-constexpr int EVENT_HARD = 103;
 
 // A game that ends at or below this score was not really played.
 constexpr int TRIVIAL_SCORE = 10;

@@ -1,9 +1,6 @@
 #include "frame/user_proxy.h"
 
 #include <algorithm>
-#include <cstdio>
-
-#include <fmt/core.h>
 
 #include "config/configuration.h"
 #include "config/table_manager.h"
@@ -17,87 +14,12 @@ namespace {
 
 constexpr int GAME_OVERS_BEFORE_RATING = 2;
 constexpr int GAME_OVERS_BEFORE_ADS = 3;
-constexpr int LOGIN_CYCLE_DAYS = 7;
 
-// Far beyond any count, score or date, and low enough to be counted on and reckoned with.
-constexpr int LARGEST_COUNT = 1'000'000'000;
-constexpr std::int64_t LATEST_STAMP = 250'000'000'000;
-
-template <class Record>
-constexpr Range<Record, int> Count(int Record::*member, int lowest = 0) {
-  return {member, lowest, LARGEST_COUNT};
-}
-
-template <class Record>
-constexpr Range<Record, std::int64_t> Stamp(std::int64_t Record::*member, std::int64_t lowest = 0) {
-  return {member, lowest, LATEST_STAMP};
-}
-
-// The values that the game writes. The event's own numbers are checked against its table once the
-// tables are in (EventActivityManager::Init).
-constexpr auto RangesOf(const UserData&) {
-  using U = UserData;
-  return std::tuple{
-      Count(&U::curEventLevel),
-      Count(&U::curEventId, -1),
-      Stamp(&U::regTimeStamp),
-      Stamp(&U::lastLoginTimeStamp),
-      Count(&U::interAdWatched),
-      Count(&U::rvAdWatched),
-      Count(&U::curInterBidLevel),
-      Range<U, int>{&U::interBidLevelChange, -3, 3},
-      Range<U, int>{&U::interStableParam, 0, 3},
-      Count(&U::curRvBidLevel),
-      Range<U, int>{&U::rvBidLevelChange, -1, 1},
-      Count(&U::diffControlWinCnt),
-      Count(&U::maxScore),
-      Count(&U::lastMaxScore),
-      Stamp(&U::eventStartTime, -1),
-      Range<U, int>{&U::dynamicControlTypeNormal, 1, 3},
-      Stamp(&U::lastBreakTimeStamp),
-      Count(&U::notBreakRoundCount),
-      Count(&U::lessScoreRoundCount),
-      Range<U, int>{&U::dynamicControlTypeEvent, 101, 103},
-      Count(&U::eventLoseRoundCount),
-      Count(&U::eventWinRoundCount),
-  };
-}
-
-constexpr auto RangesOf(const SettingData&) {
-  using S = SettingData;
-  return std::tuple{Count(&S::gameCount, 1), Count(&S::gameOverCount),
-                    Count(&S::normalGameStartTimes), Count(&S::adventureGameStartTimes)};
-}
-
-constexpr auto RangesOf(const SensitiveData&) {
-  using S = SensitiveData;
-  return std::tuple{Stamp(&S::lastOpenDayLoginTime),
-                    Range<S, int>{&S::curDayLoginIndex, 1, LOGIN_CYCLE_DAYS}};
-}
-
-constexpr auto RangesOf(const LogData&) { return std::tuple{}; }
-
-constexpr auto RangesOf(const GoogleAdsTaichiData&) {
-  using G = GoogleAdsTaichiData;
-  return std::tuple{Range<G, float>{&G::taichiAdsRevenue, 0, 1e9f}};
-}
-
-// As TimeTool::Date writes it: 2025-3-7.
-bool IsDate(const std::string& text) {
-  int year = 0, month = 0, day = 0;
-  char end = 0;
-  return std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3 &&
-         year >= 1970 && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-         text == fmt::format("{}-{}-{}", year, month, day);
-}
-
-bool IsSound(const MedalInfo& medal) {
-  return medal.beltNum >= 0 && medal.bgNum >= 0 && medal.centerNum >= 0 && IsDate(medal.date);
-}
+bool IsSound(MedalInfo medal) { return !ResetOutOfRange(medal) && TimeTool::IsDate(medal.date); }
 
 // A lost medal cannot be earned again, so a damaged one is damage to the whole record.
 bool RepairRecord(UserData& record) {
-  const bool wasOutOfRange = ResetOutOfRange(record, RangesOf(record));
+  const bool wasOutOfRange = ResetOutOfRange(record);
   const auto damaged = std::ranges::remove_if(record.medals, [](auto& m) { return !IsSound(m); });
   const bool hadDamagedMedal = !damaged.empty();
   record.medals.erase(damaged.begin(), damaged.end());
@@ -106,7 +28,7 @@ bool RepairRecord(UserData& record) {
 
 template <class Record>
 bool RepairRecord(Record& record) {
-  return ResetOutOfRange(record, RangesOf(record));
+  return ResetOutOfRange(record);
 }
 
 // Level LevelCounts + 1 is the end of an event whose every level is won.
@@ -144,12 +66,11 @@ void UserProxy::OnRegister() {
 
 void UserProxy::CheckEventProgress() {
   if (IsEventProgressSound(userData)) return;
-  UserData copy;
-  const bool isCopySound = Saves().LoadCopy(USER_DATA_SAVE_KEY, copy) && !RepairRecord(copy) &&
-                           IsEventProgressSound(copy);
-  LogManager::LogError("The adventure's progress is damaged; it ",
-                       isCopySound ? "comes from the last good copy" : "starts afresh");
-  const UserData& source = isCopySound ? copy : UserData();
+  const auto isSound = [](UserData& read) {
+    return !RepairRecord(read) && IsEventProgressSound(read);
+  };
+  const UserData source =
+      Saves().Recover(USER_DATA_SAVE_KEY, UserData(), {}, isSound).value_or(UserData());
   userData.curEventId = source.curEventId;
   userData.curEventLevel = source.curEventLevel;
   userData.eventStartTime = source.eventStartTime;

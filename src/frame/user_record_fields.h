@@ -1,9 +1,15 @@
 #pragma once
 
-#include "engine/storage/record_json.h"
-#include "frame/user_records.h"
+#include <limits>
 
-// These names are the format of the save files.
+#include "engine/storage/record_json.h"
+#include "engine/storage/record_ranges.h"
+#include "frame/difficulty_types.h"
+#include "frame/user_records.h"
+#include "services/ads/bid_level_steps.h"
+
+// These names are the format of the save files, and the ranges are the values that the game
+// writes into them.
 namespace OrvantelGame {
 
 constexpr auto FieldsOf(const MedalInfo&) {
@@ -15,9 +21,34 @@ constexpr auto FieldsOf(const MedalInfo&) {
   };
 }
 
+// The date is held to TimeTool::IsDate.
+constexpr auto RangesOf(const MedalInfo&) {
+  using M = MedalInfo;
+  constexpr int ANY = std::numeric_limits<int>::max();
+  return std::tuple{Range<M, int>{&M::beltNum, 0, ANY}, Range<M, int>{&M::bgNum, 0, ANY},
+                    Range<M, int>{&M::centerNum, 0, ANY}};
+}
+
 }  // namespace OrvantelGame
 
 namespace Vostrel::Scripts {
+
+// Far beyond any count, score or date, and low enough to be counted on and reckoned with.
+constexpr int LARGEST_COUNT = 1'000'000'000;
+constexpr std::int64_t LATEST_STAMP = 250'000'000'000;
+
+constexpr int LOGIN_CYCLE_DAYS = 7;
+
+template <class Record>
+constexpr Range<Record, int> AnyCount(int Record::*member, int lowest = 0) {
+  return {member, lowest, LARGEST_COUNT};
+}
+
+template <class Record>
+constexpr Range<Record, std::int64_t> AnyStamp(std::int64_t Record::*member,
+                                               std::int64_t lowest = 0) {
+  return {member, lowest, LATEST_STAMP};
+}
 
 constexpr auto FieldsOf(const UserData&) {
   return std::tuple{
@@ -54,6 +85,37 @@ constexpr auto FieldsOf(const UserData&) {
   };
 }
 
+// The event's own numbers are held to its table once the tables are in
+// (UserProxy::CheckEventProgress).
+constexpr auto RangesOf(const UserData&) {
+  using U = UserData;
+  using namespace Ads;
+  return std::tuple{
+      AnyCount(&U::curEventLevel),
+      AnyCount(&U::curEventId, -1),
+      AnyStamp(&U::regTimeStamp),
+      AnyStamp(&U::lastLoginTimeStamp),
+      AnyCount(&U::interAdWatched),
+      AnyCount(&U::rvAdWatched),
+      AnyCount(&U::curInterBidLevel),
+      Range<U, int>{&U::interBidLevelChange, -FIRST_INTER_STEPS, FIRST_INTER_STEPS},
+      Range<U, int>{&U::interStableParam, 0, STABLE_STEPS},
+      AnyCount(&U::curRvBidLevel),
+      Range<U, int>{&U::rvBidLevelChange, -RV_STEPS, RV_STEPS},
+      AnyCount(&U::diffControlWinCnt),
+      AnyCount(&U::maxScore),
+      AnyCount(&U::lastMaxScore),
+      AnyStamp(&U::eventStartTime, -1),
+      Range<U, int>{&U::dynamicControlTypeNormal, NORMAL_FAIR, NORMAL_STRUGGLING},
+      AnyStamp(&U::lastBreakTimeStamp),
+      AnyCount(&U::notBreakRoundCount),
+      AnyCount(&U::lessScoreRoundCount),
+      Range<U, int>{&U::dynamicControlTypeEvent, EVENT_FAIR, EVENT_HARD},
+      AnyCount(&U::eventLoseRoundCount),
+      AnyCount(&U::eventWinRoundCount),
+  };
+}
+
 constexpr auto FieldsOf(const SettingData&) {
   return std::tuple{
       Field{"soundOpened", &SettingData::soundOpened},
@@ -78,12 +140,24 @@ constexpr auto FieldsOf(const SettingData&) {
   };
 }
 
+constexpr auto RangesOf(const SettingData&) {
+  using S = SettingData;
+  return std::tuple{AnyCount(&S::gameCount, 1), AnyCount(&S::gameOverCount),
+                    AnyCount(&S::normalGameStartTimes), AnyCount(&S::adventureGameStartTimes)};
+}
+
 constexpr auto FieldsOf(const SensitiveData&) {
   return std::tuple{
       Field{"lastOpenDayLoginTime", &SensitiveData::lastOpenDayLoginTime},
       Field{"curDayLoginIndex", &SensitiveData::curDayLoginIndex},
       Field{"needShowNextDayBubble", &SensitiveData::needShowNextDayBubble},
   };
+}
+
+constexpr auto RangesOf(const SensitiveData&) {
+  using S = SensitiveData;
+  return std::tuple{AnyStamp(&S::lastOpenDayLoginTime),
+                    Range<S, int>{&S::curDayLoginIndex, 1, LOGIN_CYCLE_DAYS}};
 }
 
 constexpr auto FieldsOf(const LogData&) {
@@ -93,6 +167,8 @@ constexpr auto FieldsOf(const LogData&) {
   };
 }
 
+constexpr auto RangesOf(const LogData&) { return std::tuple{}; }
+
 }  // namespace Vostrel::Scripts
 
 namespace Game::Scripts::Proxies {
@@ -101,6 +177,11 @@ constexpr auto FieldsOf(const GoogleAdsTaichiData&) {
   return std::tuple{
       Field{"taichiAdsRevenue", &GoogleAdsTaichiData::taichiAdsRevenue},
   };
+}
+
+constexpr auto RangesOf(const GoogleAdsTaichiData&) {
+  using G = GoogleAdsTaichiData;
+  return std::tuple{Range<G, float>{&G::taichiAdsRevenue, 0, 1e9f}};
 }
 
 }  // namespace Game::Scripts::Proxies

@@ -1,10 +1,16 @@
 #pragma once
 
 #include "engine/storage/record_json.h"
+#include "engine/storage/record_ranges.h"
 #include "puzzle/board_records.h"
 
-// These names are the format of the saved boards.
+// These names are the format of the saved boards, and the ranges are the numbers that a game
+// reaches. The cells and pieces are held to the board and the catalogue (CanResume).
 namespace OrvantelGame {
+
+// Far beyond any game, and low enough for the scoring not to overflow.
+constexpr int MAX_SCORE = 1'000'000'000;
+constexpr int MAX_COUNT = 500'000;
 
 constexpr auto FieldsOf(const GridData&) {
   return std::tuple{
@@ -51,6 +57,12 @@ constexpr auto FieldsOf(const NormalBoardData&) {
   };
 }
 
+constexpr auto RangesOf(const NormalBoardData&) {
+  using N = NormalBoardData;
+  return std::tuple{Range<N, int>{&N::score, 0, MAX_SCORE}, Range<N, int>{&N::combo, 0, MAX_COUNT},
+                    Range<N, int>{&N::notClearLinePutCount, 0, MAX_COUNT}};
+}
+
 constexpr auto FieldsOf(const EventBoardData&) {
   return std::tuple{
       Field{"eventId", &EventBoardData::eventId},
@@ -61,6 +73,12 @@ constexpr auto FieldsOf(const EventBoardData&) {
       Field{"gridDatas", &EventBoardData::gridDatas},
       Field{"generateShapeCount", &EventBoardData::generateShapeCount},
   };
+}
+
+constexpr auto RangesOf(const EventBoardData&) {
+  using E = EventBoardData;
+  return std::tuple{Range<E, int>{&E::score, 0, MAX_SCORE},
+                    Range<E, int>{&E::generateShapeCount, 0, MAX_COUNT}};
 }
 
 }  // namespace OrvantelGame

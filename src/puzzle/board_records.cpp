@@ -4,16 +4,11 @@
 #include <ranges>
 
 #include "puzzle/adventure/targets.h"
+#include "puzzle/board_record_fields.h"
 #include "puzzle/generator/shape_catalogue.h"
 
 namespace OrvantelGame {
 namespace {
-
-// Far beyond any game, and low enough for the scoring not to overflow.
-constexpr int MAX_SCORE = 1'000'000'000;
-constexpr int MAX_COUNT = 500'000;
-
-bool IsCount(int count) { return count >= 0 && count <= MAX_COUNT; }
 
 bool IsSound(const ShapeData& shape) {
   return IsShapeType(shape.shapeType) && IsColor(shape.shapeColor);
@@ -43,8 +38,7 @@ bool HoldsGame(const auto& record, GridType highestCell) {
   const auto isOffered = [](const auto& slot) { return slot.has_value(); };
   const auto isSlotSound = [](const auto& slot) { return !slot || IsSound(*slot); };
   const auto isTaken = [](const auto& cell) { return cell->type != GridType::Empty; };
-  return record.score >= 0 && record.score <= MAX_SCORE &&
-         std::ranges::any_of(record.willPutShapes, isOffered) &&
+  return IsInRange(record) && std::ranges::any_of(record.willPutShapes, isOffered) &&
          std::ranges::all_of(record.willPutShapes, isSlotSound) &&
          AreCellsSound(record.gridDatas, highestCell) &&
          (record.score > 0 || std::ranges::any_of(record.gridDatas | std::views::join, isTaken));
@@ -88,12 +82,10 @@ void NormalBoardData::Clear() {
   *this = {.notClearLinePutCount = notClearLinePutCount, .lastClearLine = lastClearLine};
 }
 
-bool NormalBoardData::CanResume() const {
-  return IsCount(combo) && IsCount(notClearLinePutCount) && HoldsGame(*this, GridType::Green);
-}
+bool NormalBoardData::CanResume() const { return HoldsGame(*this, GridType::Green); }
 
 bool NormalBoardData::IsSound() const {
-  return CanResume() || (combo == 0 && IsCount(notClearLinePutCount) && HoldsNothing(*this));
+  return CanResume() || (combo == 0 && IsInRange(*this) && HoldsNothing(*this));
 }
 
 void EventBoardData::CopyWillPutShapes(const TraySlots& shapes) {
@@ -107,8 +99,7 @@ void EventBoardData::CopyTargets() { targets = GameManager::Instance().TargetInf
 void EventBoardData::Clear() { *this = {.eventId = -1, .eventLevel = -1}; }
 
 bool EventBoardData::CanResume() const {
-  return IsCount(generateShapeCount) && AreTargetsWellFormed(targets) &&
-         HoldsGame(*this, GridType::RedGem);
+  return AreTargetsWellFormed(targets) && HoldsGame(*this, GridType::RedGem);
 }
 
 bool EventBoardData::IsSound() const {

@@ -2,21 +2,27 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <future>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/files.h"
+#include "engine/storage/record_ranges.h"
 #include "support/captured_log.h"
+#include "support/save_texts.h"
 #include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::AnyOf;
 using testing::Contains;
 using testing::HasSubstr;
@@ -48,6 +54,24 @@ class WatchedDisk : public FileOperations {
   std::function<bool(int)> mBefore;
 };
 
+// Refuses to read the files of the names it is given, as the system does with another owner's.
+class ForeignFiles : public FileOperations {
+ public:
+  explicit ForeignFiles(std::set<std::string> names) : mNames(std::move(names)) {}
+
+  FileBytes Read(const Path& file, std::size_t limit) override {
+    ++reads;
+    if (!mNames.contains(file.filename())) return FileOperations::Read(file, limit);
+    return {.obstacle = ReadObstacle::Unreadable, .error = DENIED};
+  }
+
+  static inline const std::error_code DENIED = make_error_code(std::errc::permission_denied);
+  int reads = 0;
+
+ private:
+  std::set<std::string> mNames;
+};
+
 class SaveFiles : public testing::Test {
  protected:
   void Store(std::string value, const SaveSettings& settings = {}) {
@@ -59,6 +83,14 @@ class SaveFiles : public testing::Test {
     return value;
   }
   std::string Bytes(const char* name) { return ReadFile(folder.Path() / name).value_or("missing"); }
+
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      names.insert(entry.path().filename());
+    }
+    return names;
+  }
 
   int OperationsOfASave() {
     const auto disk = std::make_shared<WatchedDisk>([](int) { return false; });
@@ -81,8 +113,7 @@ TEST_F(SaveFiles, AFileIsOneObjectFromKeyToValueAndKeepsKeysThatNobodyAsksFor) {
   }
   Json stored = Json::parse(Bytes("SaveData"));
   EXPECT_EQ(stored["sha256"].get<std::string>().size(), 64u);
-  stored.erase("sha256");
-  EXPECT_EQ(stored, Json::parse(R"({"key": 7, "other": [1, null]})"));
+  EXPECT_EQ(WithoutDigest(stored), Json::parse(R"({"key": 7, "other": [1, null]})"));
   EXPECT_EQ(Bytes("Another"), "missing");
   EXPECT_THAT(log.lines, testing::IsEmpty());
 }
@@ -199,9 +230,7 @@ TEST_F(SaveFiles, AnEncryptedFileHidesItsTextAndRefusesAnyChange) {
   EXPECT_EQ(Stored({"Secret", "another password"}), "nothing");
 
   for (std::size_t place = 0; place < first.size(); ++place) {
-    std::string changed = first;
-    changed[place] ^= 1;
-    for (const std::string& bytes : {changed, first.substr(0, place)}) {
+    for (const std::string& bytes : {WithBitFlipped(first, place * 8), first.substr(0, place)}) {
       folder.Write("Secret", bytes);
       EXPECT_EQ(Stored(secret), "nothing") << place;
     }
@@ -215,9 +244,7 @@ TEST_F(SaveFiles, AChangedBitAnywhereIsDamageAndTheLastGoodCopyIsRead) {
   FileOperations disk;
   int setAside = 0;
   for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
-    std::string changed = good;
-    changed[bit / 8] ^= static_cast<char>(1 << bit % 8);
-    folder.Write("SaveData", changed);
+    folder.Write("SaveData", WithBitFlipped(good, bit));
     SaveContents contents = SaveFile(folder.Path() / "SaveData", std::nullopt, disk).Read();
     ASSERT_TRUE(contents.contains("key") && contents.contains("best")) << "bit " << bit;
     ASSERT_EQ((*contents["key"])(), "good") << "bit " << bit;
@@ -225,6 +252,133 @@ TEST_F(SaveFiles, AChangedBitAnywhereIsDamageAndTheLastGoodCopyIsRead) {
     setAside += std::filesystem::remove(folder.Path() / "SaveData.damaged-1");
   }
   EXPECT_EQ(setAside, static_cast<int>(good.size() * 8));
+}
+
+TEST_F(SaveFiles, WhenNeitherCopyPassesItsCheckWhatParsesOfTheNewerIsReadAndCountsAsLost) {
+  SaveStore(folder.Path()).Save("best", 5008);
+  Store("good");
+  const std::string good = Bytes("SaveData");
+  const auto flipped = [&](std::string_view text) {
+    return WithBitFlipped(good, (good.find(text) + text.size() - 1) * 8);
+  };
+  const struct {
+    std::string file, copy;
+    bool isCopyOlder;
+    std::optional<int> best;  // Nothing: the key is gone.
+    std::string key;
+  } cases[] = {
+      {good.substr(0, good.size() / 2), flipped("best"), false, std::nullopt, "good"},
+      {good.substr(0, good.size() / 2), flipped("best"), true, std::nullopt, "good"},
+      {flipped("5008"), flipped("best"), true, 5009, "good"},
+      {flipped("5008"), flipped("best"), false, std::nullopt, "good"},
+      {"", good.substr(0, 20), false, std::nullopt, "nothing"},
+  };
+  for (const auto& [file, copy, isCopyOlder, best, key] : cases) {
+    SCOPED_TRACE(file);
+    folder.Write("SaveData", file);
+    folder.Write("SaveData.bak", copy);
+    const auto older = folder.Path() / (isCopyOlder ? "SaveData.bak" : "SaveData");
+    std::filesystem::last_write_time(older, std::filesystem::last_write_time(older) - 1h);
+    {
+      SaveStore store(folder.Path());
+      std::optional<int> read;
+      store.Load("best", read);
+      EXPECT_EQ(read, best);
+      EXPECT_TRUE(store.HasLostData());
+    }
+    EXPECT_EQ(Stored(), key) << "written back whole";
+    SaveStore again(folder.Path());
+    again.KeyExists("key");
+    EXPECT_FALSE(again.HasLostData());
+    for (const auto& name : Names()) {
+      if (name.find("damaged") != std::string::npos) std::filesystem::remove(folder.Path() / name);
+    }
+  }
+}
+
+TEST_F(SaveFiles, WhatIsNotAFileOrFarTooLargeIsSetAsideUnreadAndNeverFollowed) {
+  const std::filesystem::path victim = folder.Path() / "victim";
+  const auto link = [&](const std::filesystem::path& at) {
+    std::filesystem::create_symlink(victim, at);
+  };
+  const auto pipe = [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+  const auto directory = [](const std::filesystem::path& at) {
+    std::filesystem::create_directory(at);
+  };
+  const auto huge = [](const std::filesystem::path& at) {
+    std::ofstream{at};
+    std::filesystem::resize_file(at, 1ull << 30);  // Sparse: it takes no room on the disk.
+  };
+  const struct {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::filesystem::file_type type;
+  } cases[] = {
+      {"link", link, std::filesystem::file_type::symlink},
+      {"folder", directory, std::filesystem::file_type::directory},
+      {"huge", huge, std::filesystem::file_type::regular},
+      {"pipe", pipe, std::filesystem::file_type::fifo},
+  };
+  for (const char* place : {"SaveData", "SaveData.bak"}) {
+    for (const auto& [name, make, type] : cases) {
+      SCOPED_TRACE(testing::Message() << name << " at " << place);
+      Store("victim");
+      std::filesystem::rename(folder.Path() / "SaveData", victim);
+      Store("good");
+      const bool isAtTheCopy = place == std::string("SaveData.bak");
+      if (isAtTheCopy) folder.Write("SaveData", "{damaged");
+      std::filesystem::remove(folder.Path() / place);
+      make(folder.Path() / place);
+
+      EXPECT_EQ(Stored(), isAtTheCopy ? "nothing" : "good");
+      const auto aside = std::filesystem::path(folder.Path() / place) += ".damaged-1";
+      EXPECT_EQ(std::filesystem::symlink_status(aside).type(), type);
+      EXPECT_EQ(Bytes("SaveData.bak"), Bytes("SaveData"));
+      EXPECT_THAT(Bytes("victim"), HasSubstr("victim"));
+      for (const auto& name : Names()) std::filesystem::remove_all(folder.Path() / name);
+    }
+  }
+}
+
+TEST_F(SaveFiles, AFileThatMayNotBeReadIsRefusedAndNothingIsMovedOrWritten) {
+  for (const char* foreign : {"SaveData", "SaveData.bak"}) {
+    SCOPED_TRACE(foreign);
+    Store("good");
+    if (foreign == std::string("SaveData.bak")) folder.Write("SaveData", "{damaged");
+    const std::set<std::string> names = Names();
+    const std::string bytes = Bytes("SaveData");
+    ForeignFiles disk({foreign});
+    SaveFile file(folder.Path() / "SaveData", std::nullopt, disk);
+
+    EXPECT_TRUE(file.Read().empty());
+    ASSERT_TRUE(file.Refused());
+    EXPECT_EQ(file.Refused()->kind, RefusalKind::FileUnreadable);
+    EXPECT_EQ(file.Refused()->path, folder.Path() / foreign);
+    EXPECT_EQ(file.Refused()->detail, ForeignFiles::DENIED.message());
+    EXPECT_FALSE(file.Write({}));
+    EXPECT_EQ(Names(), names);
+    EXPECT_EQ(Bytes("SaveData"), bytes);
+  }
+}
+
+TEST_F(SaveFiles, TheCopyIsReadOnlyWhenTheFileFailsItsCheck) {
+  Store("good");
+  ForeignFiles disk({"SaveData.bak"});
+  SaveFile file(folder.Path() / "SaveData", std::nullopt, disk);
+  EXPECT_EQ((*file.Read().at("key"))(), "good");
+  EXPECT_EQ(disk.reads, 1);
+  EXPECT_FALSE(file.Refused());
+}
+
+TEST_F(SaveFiles, AFileOfMode000IsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads a file of any mode";
+  Store("good");
+  std::filesystem::permissions(folder.Path() / "SaveData", std::filesystem::perms::none);
+  FileOperations disk;
+  SaveFile file(folder.Path() / "SaveData", std::nullopt, disk);
+  EXPECT_TRUE(file.Read().empty());
+  EXPECT_TRUE(file.Refused());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SaveData.damaged-1"));
 }
 
 struct Progress {

@@ -98,6 +98,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"BadConfiguration", "config.json", "{", "config.json"}),
     testing::PrintToStringParamName());
 
+// A file of another owner, as after one run as root, is not damage: the player can take it back.
+TEST(StartUp, ASaveFileThatMayNotBeReadEndsTheProgramAndIsLeftAsItWas) {
+  const std::string saved = R"({"user.data.save.key": {"maxScore": 90}})";
+  TestGame game(Until::Launched);
+  game.folder.Write("SaveData", saved);
+  const std::error_code denied = make_error_code(std::errc::permission_denied);
+  game.host.SetReadFault(denied);
+  game.Frames(20);
+  game.host.SetReadFault({});
+  Saves().Flush();
+
+  EXPECT_EQ(game.loop.ExitCode(), EXIT_FAILURE);
+  ASSERT_TRUE(App().Failure());
+  EXPECT_EQ(App().Failure()->kind, RefusalKind::FileUnreadable);
+  EXPECT_EQ(App().Failure()->path, game.folder.Path() / "SaveData");
+  EXPECT_EQ(App().Failure()->detail, denied.message());
+  EXPECT_EQ(ReadFile(game.folder.Path() / "SaveData"), saved);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(game.folder.Path()), {}), 1);
+}
+
 class InterruptedLoading : public testing::TestWithParam<int> {
  protected:
   InterruptedLoading() {

@@ -8,6 +8,7 @@
 #include "player/device.h"
 #include "puzzle/adventure/level_parser.h"
 #include "scenario/adventure_steps.h"
+#include "support/save_texts.h"
 #include "support/vandal.h"
 
 namespace kelvadra {
@@ -42,19 +43,12 @@ void SetEveryNumber(nlohmann::json& json, const nlohmann::json& value) {
   }
 }
 
-// A file that was changed by hand has lost its digest, so only the rules can tell what is damaged.
-std::string Unmarked(const std::string& text) {
-  auto json = nlohmann::json::parse(text);
-  json.erase("sha256");
-  return json.dump();
-}
-
 class DamagedSaves : public testing::Test {
  protected:
   DamagedSaves() {
     device.Run(BeginBothModes);
     for (auto& [name, text] : files)
-      text = Unmarked(ReadFile(device.facts.dataFolder / name).value());
+      text = UnmarkedText(ReadFile(device.facts.dataFolder / name).value());
   }
 
   // The copies get the same damage, or they would mend it.

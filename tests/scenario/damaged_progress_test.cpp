@@ -10,6 +10,7 @@
 #include "player/given.h"
 #include "puzzle/board_record_fields.h"
 #include "puzzle/save_manager.h"
+#include "support/save_texts.h"
 
 namespace kelvadra {
 namespace {
@@ -90,8 +91,7 @@ class DamagedProgress : public testing::Test {
 
 // As if edited by hand: such a file has no digest, so only the rules can tell the damage.
 void Change(const std::filesystem::path& file, const Json::json_pointer& field, const Json& value) {
-  Json json = Json::parse(ReadFile(file).value());
-  json.erase("sha256");
+  Json json = WithoutDigest(Json::parse(ReadFile(file).value()));
   json[field] = value;
   ASSERT_TRUE(WriteFile(file, json.dump()));
 }
@@ -161,6 +161,38 @@ TEST_F(DamagedProgress, AFieldOfAnotherTypeOrOutOfItsRangeComesFromTheLastGoodCo
   }
 }
 
+// Whether the floating message that some progress could not be read comes up with the first screen.
+bool IsToldOfLostData(Player& player) {
+  const std::string message = I18N::T("UI_COMMON_LOADFAIL");
+  for (int frame = 0; frame < 180; ++frame, player.Wait(1.0s / 60)) {
+    if (player.Reads(message)) return true;
+  }
+  return false;
+}
+
+TEST_F(DamagedProgress, WithBothCopiesDamagedWhatStillReadsIsKeptAndThePlayerIsToldOnce) {
+  PutBack();
+  const std::filesystem::path file = device.facts.dataFolder / "SaveData";
+  const std::string& bytes = saved["SaveData"];
+  const std::string& copy = saved["SaveData.bak"];
+  const std::size_t name = copy.find(R"("musicOpened")") + 1;
+  ASSERT_TRUE(WriteFile(file, bytes.substr(0, bytes.size() / 2)));
+  ASSERT_TRUE(WriteFile(std::filesystem::path(file) += ".bak", WithBitFlipped(copy, name * 8)));
+  Json expected = good;
+  expected["musicOpened"] = false;
+  const auto launch = [](Player& player) {
+    const bool isTold = IsToldOfLostData(player);
+    return Json{{"told", isTold}, {"holdings", Holdings(player)}};
+  };
+
+  const Json first = device.Run(launch);
+  EXPECT_TRUE(first["told"]);
+  EXPECT_EQ(Json::diff(expected, first["holdings"]), Json::array());
+  const Json second = device.Run(launch);
+  EXPECT_FALSE(second["told"]) << "the files were written whole again";
+  EXPECT_EQ(Json::diff(expected, second["holdings"]), Json::array());
+}
+
 // What the player has after the relaunch, and that a game can be started from it.
 Json HoldingsOfAPlayableGame(Player& player) {
   Json holdings = Holdings(player);
@@ -186,9 +218,7 @@ TEST_F(DamagedProgress, AFlippedBitInAnyFileLosesNothingThatTheLastGoodCopyHeld)
       const std::size_t bit = launch * bits / LAUNCHES_PER_FILE + launch % 8;
       SCOPED_TRACE(testing::Message() << file << ", bit " << bit);
       PutBack();
-      std::string bytes = saved[file];
-      bytes[bit / 8] ^= static_cast<char>(1 << bit % 8);
-      ASSERT_TRUE(WriteFile(device.facts.dataFolder / file, bytes));
+      ASSERT_TRUE(WriteFile(device.facts.dataFolder / file, WithBitFlipped(saved[file], bit)));
       EXPECT_EQ(Json::diff(good, device.Run(HoldingsOfAPlayableGame)), Json::array());
     }
   }
@@ -217,9 +247,7 @@ TEST_F(DamagedProgress, EveryFlippedBitIsCaughtByTheDigestOrTheCipher) {
     const Json whole = contentsOf(file);
     ASSERT_FALSE(whole.empty()) << file;
     for (std::size_t bit = 0; bit < bytes.size() * 8; bit += BIT_STRIDE) {
-      std::string changed = bytes;
-      changed[bit / 8] ^= static_cast<char>(1 << bit % 8);
-      ASSERT_TRUE(WriteFile(folder / file, changed));
+      ASSERT_TRUE(WriteFile(folder / file, WithBitFlipped(bytes, bit)));
       ASSERT_EQ(contentsOf(file), whole) << file << ", bit " << bit;
       std::filesystem::remove(folder / (file + ".damaged-1"));
     }

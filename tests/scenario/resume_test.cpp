@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "scenario/adventure_steps.h"
 #include "scenario/classic_aids.h"
+#include "support/save_texts.h"
 
 namespace kelvadra {
 namespace {
@@ -99,8 +100,7 @@ TEST(Resume, AFinishedGameDoesNotComeBack) {
 
 // As by hand: such a file has no digest, so only the rules can tell the damage.
 void PutAPieceThatDoesNotExistInto(const std::filesystem::path& file) {
-  auto saved = nlohmann::json::parse(ReadFile(file).value());
-  saved.erase("sha256");
+  auto saved = WithoutDigest(nlohmann::json::parse(ReadFile(file).value()));
   saved.at("save.normal.board.game.key").at("willPutShapes").at(1).at("shapeType") = 69;
   ASSERT_TRUE(WriteFile(file, saved.dump()));
 }

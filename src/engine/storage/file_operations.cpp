@@ -21,6 +21,10 @@ std::error_code WithOpen(const std::filesystem::path& path, int flags, auto use)
 
 }  // namespace
 
+FileBytes FileOperations::Read(const Path& file, std::size_t limit) {
+  return ReadOwnFile(file, limit);
+}
+
 // Whatever had the name goes first, and the new file must be the one that is opened: a link planted
 // at the name would otherwise take the bytes wherever it points.
 std::error_code FileOperations::Write(const Path& file, std::string_view bytes) {

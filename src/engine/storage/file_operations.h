@@ -4,14 +4,20 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/files.h"
+
 namespace engine {
 
-// The steps by which a save changes the disk. A test overrides them to make each one fail.
+// The steps by which a save reads and changes the disk. A test overrides them to make each one
+// fail.
 class FileOperations {
  public:
   using Path = std::filesystem::path;
 
   virtual ~FileOperations() = default;
+
+  // Reads as ReadOwnFile does.
+  virtual FileBytes Read(const Path& file, std::size_t limit);
 
   // Makes the file anew, in place of whatever had its name.
   virtual std::error_code Write(const Path& file, std::string_view bytes);

@@ -163,25 +163,4 @@ bool ReadJson(const Json& json, T& value, bool& isWhole) {
   }
 }
 
-// The values that a field may hold; a field outside them is damage. A NaN is outside any range.
-template <class Record, class T>
-struct Range {
-  T Record::*member;
-  T lowest;
-  T highest;
-};
-
-// Puts the fresh value into each field that is outside its range, and says whether there was one.
-template <class Record, class... Ranges>
-bool ResetOutOfRange(Record& record, const std::tuple<Ranges...>& ranges) {
-  const Record fresh{};
-  const auto reset = [&]<class T>(const Range<Record, T>& range) {
-    T& value = record.*range.member;
-    if (value >= range.lowest && value <= range.highest) return false;
-    value = fresh.*range.member;
-    return true;
-  };
-  return std::apply([&](const auto&... range) { return (reset(range) | ... | false); }, ranges);
-}
-
 }  // namespace engine

@@ -17,14 +17,14 @@ constexpr int TAG_SIZE = 16;
 // The password is installed with the game, so more rounds would slow the launch and stop nobody.
 constexpr int KEY_ROUNDS = 1000;
 
-enum Direction { DECRYPT, ENCRYPT };
+enum CipherWay { DECRYPT, ENCRYPT };
 
 using Byte = unsigned char;
 
 Byte* Bytes(std::string& text) { return reinterpret_cast<Byte*>(text.data()); }
 
 // Changes the middle of a sealed form in place, and writes or checks the tag at its end.
-bool Transform(std::string& sealed, std::string_view password, Direction direction) {
+bool Transform(std::string& sealed, std::string_view password, CipherWay direction) {
   const int size = static_cast<int>(sealed.size()) - HEADER_SIZE - TAG_SIZE;
   if (size < 0) return false;
   const Byte* salt = Bytes(sealed);

@@ -19,13 +19,18 @@ using Json = nlohmann::json;
 // Writing a value out recurses, so a file nested deeper than any record counts as damaged.
 constexpr int MAX_DEPTH = 32;
 
+// A save holds a few kilobytes; one that is far longer is damaged, and is not read into memory.
+constexpr std::size_t LARGEST_FILE = 1024 * 1024;
+
 // A file ends in a digest of every byte before it, so that a change anywhere shows:
 // {"key":value,...,"sha256":"64 hex digits"}. A file without one was written by hand or by an
 // earlier version, and is taken as it is.
 constexpr std::string_view MARK_KEY = "sha256";
-constexpr std::string_view MARK_OPENING = R"("sha256":")";
+constexpr std::string_view MARK_NAME_END = R"(":")";
 constexpr std::string_view MARK_CLOSING = "\"}\n";
 constexpr std::size_t DIGEST_DIGITS = 64;
+
+std::string MarkOpening() { return fmt::format("\"{}{}", MARK_KEY, MARK_NAME_END); }
 
 std::string Digest(std::string_view text) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
@@ -38,25 +43,30 @@ std::string Digest(std::string_view text) {
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
-// Ends as a marked file does, whatever the name before the digits: a change to the name must not
-// turn the file into one without a mark.
-bool LooksMarked(std::string_view text) {
+// The part of a marked file that its digest covers, and the digits, found by the shape of the end
+// whatever the name before the digits: a change to the name must not turn the file into one
+// without a mark.
+struct Mark {
+  std::string_view covered;
+  std::string_view digits;
+};
+
+std::optional<Mark> FindMark(std::string_view text) {
   const std::size_t tail = DIGEST_DIGITS + MARK_CLOSING.size();
-  return text.size() > tail + 2 && text.ends_with(MARK_CLOSING) &&
-         text.substr(text.size() - tail - 3, 3) == R"(":")" &&
-         std::ranges::all_of(text.substr(text.size() - tail, DIGEST_DIGITS), IsHexDigit);
+  if (text.size() < tail || !text.ends_with(MARK_CLOSING)) return std::nullopt;
+  const Mark mark{text.substr(0, text.size() - tail),
+                  text.substr(text.size() - tail, DIGEST_DIGITS)};
+  if (!mark.covered.ends_with(MARK_NAME_END) || !std::ranges::all_of(mark.digits, IsHexDigit)) {
+    return std::nullopt;
+  }
+  return mark;
 }
 
-bool IsMarkIntact(std::string_view text) {
-  const std::size_t opening = text.rfind(MARK_OPENING);
-  if (opening == std::string_view::npos) return false;
-  const std::size_t digits = opening + MARK_OPENING.size();
-  return text.size() == digits + DIGEST_DIGITS + MARK_CLOSING.size() &&
-         text.ends_with(MARK_CLOSING) &&
-         text.substr(digits, DIGEST_DIGITS) == Digest(text.substr(0, digits));
+bool IsIntact(const Mark& mark) {
+  return mark.covered.ends_with(MarkOpening()) && mark.digits == Digest(mark.covered);
 }
 
-std::optional<SaveContents> Parse(const std::string& text) {
+std::optional<Json> ParseObject(const std::string& text) {
   bool isTooDeep = false;
   const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
     isTooDeep = isTooDeep || depth > MAX_DEPTH;
@@ -64,8 +74,10 @@ std::optional<SaveContents> Parse(const std::string& text) {
   };
   Json object = Json::parse(text, watchDepth, false);
   if (isTooDeep || !object.is_object()) return std::nullopt;
-  const bool isMarked = object.erase(MARK_KEY) > 0 || LooksMarked(text);
-  if (isMarked && !IsMarkIntact(text)) return std::nullopt;
+  return object;
+}
+
+SaveContents ContentsOf(Json object) {
   SaveContents contents;
   for (auto& [key, value] : object.items()) {
     contents[key] = std::make_shared<const SavedValue>([json = std::move(value)] { return json; });
@@ -80,40 +92,83 @@ std::string Print(const SaveContents& contents) {
   std::string text = object.dump(-1, ' ', false, Json::error_handler_t::replace);
   text.pop_back();  // The closing brace comes after the mark.
   text += object.empty() ? "" : ",";
-  text += MARK_OPENING;
+  text += MarkOpening();
   text += Digest(text);
   text += MARK_CLOSING;
   return text;
 }
 
-bool IsMissing(const std::filesystem::path& path) {
-  std::error_code ignored;
-  return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
-}
-
 }  // namespace
 
+struct SaveFile::Reading {
+  // How far what the file holds can be trusted.
+  enum class Check {
+    Missing,
+    Passed,    // Its digest or its cipher vouches for every byte.
+    Unmarked,  // Parses, but nothing vouches for it: only the readers' rules can tell damage.
+    Damaged,
+    Refused,  // The system would not let it be read.
+  };
+
+  Check check = Check::Missing;
+  std::optional<Json> object;  // What parses, even of a damaged file.
+  std::filesystem::file_time_type time;
+  bool isFile = true;
+  std::error_code error;  // Why it was refused.
+};
+
 SaveContents SaveFile::Read() {
-  std::optional<SaveContents> contents = ReadOrSetAside(mPath);
-  mCopy = ReadOrSetAside(CopyPath()).value_or(SaveContents());
-  mWasRecovered = !contents && !mCopy.empty();
-  return std::move(contents).value_or(mCopy);
+  using Check = Reading::Check;
+  Reading file = Take(mPath);
+  // The copy was written with the same bytes, so it has nothing to add to a file that passes.
+  if (file.check == Check::Passed) return ContentsOf(std::move(*file.object));
+  Reading copy = file.check == Check::Refused ? Reading() : Take(CopyPath());
+  if (file.check == Check::Refused) Refuse(mPath, file.error);
+  if (copy.check == Check::Refused) Refuse(CopyPath(), copy.error);
+  if (mRefusal) return {};
+  if (file.check == Check::Damaged) SetAside(mPath, file);
+  if (copy.check == Check::Damaged) SetAside(CopyPath(), copy);
+  return mRefusal ? SaveContents() : Choose(file, copy);
 }
 
-std::optional<SaveContents> SaveFile::ReadOrSetAside(const Path& path) {
-  if (IsMissing(path)) return std::nullopt;
-  const std::optional<std::string> bytes = ReadFile(path);
-  std::optional<SaveContents> contents = bytes ? Decode(*bytes) : std::nullopt;
-  if (!contents) SetAside(path);
-  return contents;
+SaveContents SaveFile::Choose(Reading& file, Reading& copy) {
+  using Check = Reading::Check;
+  const bool isCopyGood = copy.check == Check::Passed || copy.check == Check::Unmarked;
+  if (isCopyGood) mCopy = ContentsOf(*copy.object);
+  if (file.check == Check::Unmarked) return ContentsOf(std::move(*file.object));
+  mWasRecovered = isCopyGood || file.object || copy.object;
+  if (isCopyGood) return mCopy;
+  mHasLost = file.check == Check::Damaged || copy.check == Check::Damaged;
+  // Neither passes: a file that was cut short keeps nothing, but one with a changed bit keeps all
+  // but the value or the name that holds the bit.
+  const bool isFileNewer = file.object && (!copy.object || file.time >= copy.time);
+  Reading& remains = isFileNewer ? file : copy;
+  return remains.object ? ContentsOf(std::move(*remains.object)) : SaveContents();
 }
 
-std::optional<SaveContents> SaveFile::Decode(const std::string& bytes) const {
-  const std::optional<std::string> text = mPassword ? Unseal(bytes, *mPassword) : bytes;
-  return text ? Parse(*text) : std::nullopt;
+SaveFile::Reading SaveFile::Take(const Path& path) const {
+  using Check = Reading::Check;
+  FileBytes read = mDisk.Read(path, LARGEST_FILE);
+  switch (read.obstacle) {
+    case ReadObstacle::None: break;
+    case ReadObstacle::Missing: return {};
+    case ReadObstacle::NotAFile: return {.check = Check::Damaged, .isFile = false};
+    case ReadObstacle::TooLarge: return {.check = Check::Damaged};
+    case ReadObstacle::Unreadable: return {.check = Check::Refused, .error = read.error};
+  }
+  std::error_code ignored;
+  Reading reading{.check = Check::Damaged, .time = std::filesystem::last_write_time(path, ignored)};
+  const std::optional<std::string> text = mPassword ? Unseal(*read.bytes, *mPassword) : read.bytes;
+  if (text) reading.object = ParseObject(*text);
+  if (!reading.object) return reading;
+  const std::optional<Mark> mark = FindMark(*text);
+  const bool hasDigest = reading.object->erase(MARK_KEY) > 0;
+  if (!mark && !hasDigest) reading.check = Check::Unmarked;
+  if (mark && IsIntact(*mark)) reading.check = Check::Passed;
+  return reading;
 }
 
-void SaveFile::SetAside(const Path& path) {
+void SaveFile::SetAside(const Path& path, const Reading& reading) {
   Path aside;
   std::error_code ignored;
   for (int number = 1; aside.empty() || std::filesystem::exists(aside, ignored); ++number) {
@@ -123,6 +178,14 @@ void SaveFile::SetAside(const Path& path) {
   if (error) mObstacle = error;
   WriteLog(LogLevel::Warning, fmt::format("{} cannot be read; it is kept as {}", path.string(),
                                           error ? "it is" : aside.filename().string()));
+  // What is not a file cannot be read in place either.
+  if (error && !reading.isFile) Refuse(path, error);
+}
+
+// Unreadable is not damage: the player can give the file back to themselves, so it stays as it is.
+void SaveFile::Refuse(const Path& path, std::error_code error) {
+  mObstacle = error;
+  if (!mRefusal) mRefusal = Refusal{RefusalKind::FileUnreadable, path, error.message()};
 }
 
 bool SaveFile::Write(const SaveContents& contents) const {

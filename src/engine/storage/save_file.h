@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/host/refusal.h"
 #include "engine/storage/file_operations.h"
 
 namespace engine {
@@ -25,15 +26,24 @@ class SaveFile {
   SaveFile(Path path, std::optional<std::string> password, FileOperations& disk)
       : mPath(std::move(path)), mPassword(std::move(password)), mDisk(disk) {}
 
-  // The file or, failing that, its copy. What cannot be read, or whose bytes have changed since
-  // they were written, is set aside under another name.
+  // The file or, when it fails its check, its last good copy; the copy is read only then. What is
+  // damaged, or is not a file at all, is set aside under another name. When neither passes, what
+  // still parses of the newer one is taken as it stands, for each reader to keep what passes its
+  // own rules. Nothing is read or moved once one of them cannot be read.
   SaveContents Read();
 
-  // Whether Read had to fall back on the copy.
+  // Whether the contents did not come from the file itself, which should be written again.
   bool WasRecovered() const { return mWasRecovered; }
 
-  // The last good copy as Read found it, empty when there is none. Whatever Read made of a damaged
-  // value is written over the copy too, so only a reader that knows the value can tell it.
+  // Whether some of what Read found on the disk may be lost: no copy of it passed its check.
+  bool HasLost() const { return mHasLost; }
+
+  // Why the file can be neither read nor set aside. It is then never written either.
+  const std::optional<Refusal>& Refused() const { return mRefusal; }
+
+  // The last good copy as Read found it, empty when there is none or Read had no need of it.
+  // Whatever Read made of a damaged value is written over the copy too, so only a reader that knows
+  // the value can tell it.
   const SaveContents& Copy() const { return mCopy; }
 
   // A failure is logged, and leaves the file whole.
@@ -41,15 +51,20 @@ class SaveFile {
 
  private:
   Path CopyPath() const { return Path(mPath) += ".bak"; }
-  std::optional<SaveContents> ReadOrSetAside(const Path& path);
-  std::optional<SaveContents> Decode(const std::string& bytes) const;
-  void SetAside(const Path& path);
+  struct Reading;
+
+  Reading Take(const Path& path) const;
+  SaveContents Choose(Reading& file, Reading& copy);
+  void SetAside(const Path& path, const Reading& reading);
+  void Refuse(const Path& path, std::error_code error);
   std::error_code Replace(const Path& path, std::string_view bytes) const;
 
   Path mPath;
   std::optional<std::string> mPassword;
   FileOperations& mDisk;
   bool mWasRecovered = false;
+  bool mHasLost = false;
+  std::optional<Refusal> mRefusal;
   SaveContents mCopy;
 
   // Why a damaged file is still in place. It must not be written over.

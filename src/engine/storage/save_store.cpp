@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/host/application.h"
 
 namespace engine {
 
@@ -18,7 +19,11 @@ SaveStore::OpenFile& SaveStore::Open(const SaveSettings& settings) {
   if (open.file) return open;
   const auto file = std::make_shared<SaveFile>(mFolder / settings.path, settings.password, *mDisk);
   open = {file, file->Read()};
-  if (file->WasRecovered()) mWriter.Queue(open.file, open.contents);
+  mHasLostData = mHasLostData || file->HasLost();
+  mHasRefused = mHasRefused || file->Refused();
+  // A store on its own, in a tool or a test, has nobody to tell and only leaves the files alone.
+  if (file->Refused() && Application::Exists()) App().Fail(*file->Refused());
+  if (file->WasRecovered() && !mHasRefused) mWriter.Queue(open.file, open.contents);
   return open;
 }
 
@@ -34,8 +39,8 @@ const SavedValue* SaveStore::FindInCopy(std::string_view key, const SaveSettings
   return found == copy.end() ? nullptr : found->second.get();
 }
 
-void SaveStore::ReportDamage(std::string_view key, const SaveSettings& settings,
-                             bool isRestored) const {
+void SaveStore::ReportDamage(std::string_view key, const SaveSettings& settings, bool isRestored) {
+  mHasLostData = mHasLostData || !isRestored;
   WriteLog(LogLevel::Warning, fmt::format("{} in {} is damaged; {}", key, settings.path.string(),
                                           isRestored ? "it comes from the last good copy"
                                                      : "what is damaged in it starts afresh"));
@@ -44,7 +49,8 @@ void SaveStore::ReportDamage(std::string_view key, const SaveSettings& settings,
 void SaveStore::Put(std::string_view key, SavedValue value, const SaveSettings& settings) {
   OpenFile& open = Open(settings);
   open.contents[std::string(key)] = std::make_shared<const SavedValue>(std::move(value));
-  mWriter.Queue(open.file, open.contents);
+  // The program is stopping for the player to give a file back, and changes nothing meanwhile.
+  if (!mHasRefused) mWriter.Queue(open.file, open.contents);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 
 // Values by key, in files of the data folder. A file is read once, on first use. A save changes it
 // in memory at once and on the disk a moment later, all or nothing, without holding up the frame.
+// A file that may not be read stops the application, and nothing is written after it.
 // See record_json.h for what a value may be.
 class SaveStore : public EnginePart<SaveStore> {
  public:
@@ -41,21 +42,23 @@ class SaveStore : public EnginePart<SaveStore> {
     const SavedValue* stored = Find(key, settings);
     if (!stored) return false;
     if (ReadWhole(*stored, value, repair)) return true;
-    T copy = fresh;
-    const bool isCopyWhole = LoadCopy(key, copy, settings) && !repair(copy);
-    if (isCopyWhole) value = std::move(copy);
-    ReportDamage(key, settings, isCopyWhole);
+    std::optional<T> copy = Recover(key, fresh, settings, [&](T& read) { return !repair(read); });
+    if (copy) value = std::move(*copy);
     Save(key, value, settings);
     return true;
   }
 
-  // Reads over what `value` holds from the last good copy of the file, as it was when it was first
-  // read; false unless the copy holds it whole.
-  template <class T>
-  bool LoadCopy(std::string_view key, T& value, const SaveSettings& settings = {}) {
+  // For a value found damaged: the value from the last good copy of the file, as it was when the
+  // file was first read, when the copy holds it whole and `isSound` accepts it. Either way the
+  // damage is logged, and a value that has no such copy counts as lost.
+  template <class T, class IsSound>
+  std::optional<T> Recover(std::string_view key, T fresh, const SaveSettings& settings,
+                           IsSound isSound) {
     const SavedValue* kept = FindInCopy(key, settings);
     bool isWhole = true;
-    return kept && ReadJson((*kept)(), value, isWhole) && isWhole;
+    const bool isKept = kept && ReadJson((*kept)(), fresh, isWhole) && isWhole && isSound(fresh);
+    ReportDamage(key, settings, isKept);
+    return isKept ? std::optional(std::move(fresh)) : std::nullopt;
   }
 
   template <class T>
@@ -69,7 +72,12 @@ class SaveStore : public EnginePart<SaveStore> {
   // The engine calls it on pause and quit.
   bool Flush() { return mWriter.Flush(); }
 
-  // Told, on the writer's thread, when a save first fails, and when saving works again.
+  // Whether some of the player's data could not be read: a file or a value was damaged, and no good
+  // copy held it.
+  bool HasLostData() const { return mHasLostData; }
+
+  // Told, on the writer's thread and under its lock, when a save first fails, and when saving works
+  // again. The watcher may only post to the main thread.
   void WatchFailures(std::function<void(bool isFailing)> watcher) {
     mWriter.Watch(std::move(watcher));
   }
@@ -91,12 +99,14 @@ class SaveStore : public EnginePart<SaveStore> {
   OpenFile& Open(const SaveSettings& settings);
   const SavedValue* Find(std::string_view key, const SaveSettings& settings);
   const SavedValue* FindInCopy(std::string_view key, const SaveSettings& settings);
-  void ReportDamage(std::string_view key, const SaveSettings& settings, bool isRestored) const;
+  void ReportDamage(std::string_view key, const SaveSettings& settings, bool isRestored);
   void Put(std::string_view key, SavedValue value, const SaveSettings& settings);
 
   std::filesystem::path mFolder;
   std::shared_ptr<FileOperations> mDisk;
   std::map<std::filesystem::path, OpenFile> mFiles;
+  bool mHasLostData = false;
+  bool mHasRefused = false;
   SaveWriter mWriter;
 };
 

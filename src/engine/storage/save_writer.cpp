@@ -44,6 +44,7 @@ void SaveWriter::Work(const std::stop_token& stop) {
     });
     lock.lock();
     mIsWriting = false;
+    // Under the lock, so that a watcher set meanwhile is never called after it was replaced.
     if (mWatcher && wasFailing != !mFailing.empty()) mWatcher(!mFailing.empty());
     // A failed version is worth another try only while there is no newer one.
     std::erase_if(jobs, [this](const auto& job) { return mWaiting.contains(job.first); });

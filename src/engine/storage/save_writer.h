@@ -22,7 +22,8 @@ class SaveWriter {
   bool Flush();
 
   // Told, on the writer's thread, when a file first fails to be written, and when every file that
-  // failed has been written since.
+  // failed has been written since. The watcher runs under the writer's lock, so it may do no more
+  // than post to the main thread: a save or a flush from it would wait for ever.
   void Watch(std::function<void(bool isFailing)> watcher);
 
  private:

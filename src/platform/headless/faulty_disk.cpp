@@ -12,6 +12,18 @@ std::error_code FaultyDisk::Fault() const {
   return mFault;
 }
 
+void FaultyDisk::SetReadFault(std::error_code fault) {
+  const std::scoped_lock lock(mMutex);
+  mReadFault = fault;
+}
+
+engine::FileBytes FaultyDisk::Read(const Path& file, std::size_t limit) {
+  engine::FileBytes read = FileOperations::Read(file, limit);
+  const std::scoped_lock lock(mMutex);
+  if (!mReadFault || read.obstacle == engine::ReadObstacle::Missing) return read;
+  return {.obstacle = engine::ReadObstacle::Unreadable, .error = mReadFault};
+}
+
 std::error_code FaultyDisk::Write(const Path& file, std::string_view bytes) {
   const std::error_code fault = Fault();
   if (!fault) return FileOperations::Write(file, bytes);

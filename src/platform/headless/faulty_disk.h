@@ -6,11 +6,15 @@
 
 namespace platform {
 
-// A disk that a test can fill up or turn read-only. Saves run on a thread of their own, so the
-// fault is guarded.
+// A disk that a test can fill up or turn read-only, or whose files it can make another owner's.
+// Saves run on a thread of their own, so the faults are guarded.
 class FaultyDisk final : public engine::FileOperations {
  public:
   void SetFault(std::error_code fault);
+  void SetReadFault(std::error_code fault);
+
+  // A failing read finds the file there but may not open it, as with a file of another owner.
+  engine::FileBytes Read(const Path& file, std::size_t limit) override;
 
   // A failing write leaves half its bytes behind, as a disk that fills up in the middle would.
   std::error_code Write(const Path& file, std::string_view bytes) override;
@@ -22,6 +26,7 @@ class FaultyDisk final : public engine::FileOperations {
 
   mutable std::mutex mMutex;
   std::error_code mFault;
+  std::error_code mReadFault;
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::SetDiskFault(std::error_code fault) { mDisk->SetFault(fault); }
 
+void HeadlessHost::SetReadFault(std::error_code fault) { mDisk->SetReadFault(fault); }
+
 std::shared_ptr<engine::FileOperations> HeadlessHost::Disk() { return mDisk; }
 
 void HeadlessHost::Send(HostEvent event, Seconds delay) {

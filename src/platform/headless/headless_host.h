@@ -42,6 +42,10 @@ class HeadlessHost final : public engine::Host {
   // disk or a folder that turned read-only. An empty one ends it.
   void SetDiskFault(std::error_code fault);
 
+  // While there is a fault, every file that is there refuses to be read with it, as files of
+  // another owner do. An empty one ends it.
+  void SetReadFault(std::error_code fault);
+
   void Send(engine::HostEvent event, engine::Seconds delay = {});
 
   const std::vector<std::string>& OpenedUrls() const { return mOpenedUrls; }

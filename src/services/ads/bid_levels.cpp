@@ -3,6 +3,7 @@
 
 #include "frame/game_facade.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/bid_level_steps.h"
 #include "services/ads/game_ads_manager.h"
 #include "services/analytics/game_log_manager.h"
 
@@ -17,9 +18,6 @@ constexpr Thresholds FAILURES_IN_ALL{4, 7, 10};
 
 constexpr int RV_SUCCESSES_IN_A_ROW = 3;
 constexpr int RV_FAILURES_IN_ALL = 2;
-
-// After a fall, this many steps up are used up before the level rises again.
-constexpr int STABLE_STEPS = 3;
 
 int Steps(int count, const Thresholds& thresholds) {
   return static_cast<int>(std::ranges::upper_bound(thresholds, count) - thresholds.begin());
@@ -92,15 +90,16 @@ void GameAdsManager::CheckInterAdsLevelChange() {
   tempBidLevelDownChange = std::min(tempBidLevelDownChange, -down);
 
   UserProxy& user = User();
-  user.SetInterBidLevelChange(Change(user.InterBidLevelChange(), tempBidLevelDownChange,
-                                     tempBidLevelUpChange, user.IsFirstChangeBidLevel() ? 3 : 1));
+  user.SetInterBidLevelChange(
+      Change(user.InterBidLevelChange(), tempBidLevelDownChange, tempBidLevelUpChange,
+             user.IsFirstChangeBidLevel() ? FIRST_INTER_STEPS : INTER_STEPS));
 }
 
 void GameAdsManager::CheckRvAdsLevelChange() {
   if (conRvSucceedCount >= RV_SUCCESSES_IN_A_ROW) tempRvBidLevelUpChange = 1;
   if (accRvFailedCount >= RV_FAILURES_IN_ALL) tempRvBidLevelDownChange = -1;
-  User().SetRvBidLevelChange(
-      Change(User().RvBidLevelChange(), tempRvBidLevelDownChange, tempRvBidLevelUpChange, 1));
+  User().SetRvBidLevelChange(Change(User().RvBidLevelChange(), tempRvBidLevelDownChange,
+                                    tempRvBidLevelUpChange, RV_STEPS));
 }
 
 void GameAdsManager::UpdateAutoAdUnitIds() {
