@@ -7,6 +7,8 @@ namespace {
 
 namespace chrono = std::chrono;
 
+std::int64_t clockLag = 0;
+
 chrono::seconds OffsetAt(std::int64_t stamp) {
   // A damaged stamp must not overflow the wall clock's microseconds.
   constexpr std::int64_t LIMIT = 250'000'000'000;
@@ -25,9 +27,13 @@ Date DateAt(std::int64_t stamp) {
 
 }  // namespace
 
-std::int64_t GetCurTimeStamp() {
+std::int64_t GetCurTimeStamp() { return GetClockTimeStamp() + clockLag; }
+
+std::int64_t GetClockTimeStamp() {
   return chrono::floor<chrono::seconds>(App().WallClock()).time_since_epoch().count();
 }
+
+void SetClockLag(std::int64_t seconds) { clockLag = seconds; }
 
 int GetTimeZoneInteger() { return static_cast<int>(OffsetAt(GetCurTimeStamp()) / 1h); }
 
@@ -38,8 +44,6 @@ bool SpanADay(std::int64_t pre, std::int64_t back) {
       chrono::floor<chrono::days>(UnixTimeStampToDateTime(pre)) + chrono::days(1);
   return UnixTimeStampToDateTime(back) > nextMidnight;
 }
-
-bool IsBeyondClock(std::int64_t stamp) { return stamp > GetCurTimeStamp() + SEC_PER_DAY; }
 
 bool IsSameDay(std::int64_t stamp) { return DateAt(stamp) == GetDate(); }
 

@@ -16,7 +16,11 @@ using DateTime = std::chrono::local_seconds;
 inline constexpr std::int64_t MS_PER_DAY = 86'400'000;
 inline constexpr std::int64_t SEC_PER_DAY = 86'400;
 
+// The game's time, which every stamp is taken from. It is the device's clock, or runs ahead of it
+// by the lag while the clock is behind the stamps that the game has stored (UserProxy).
 std::int64_t GetCurTimeStamp();
+std::int64_t GetClockTimeStamp();
+void SetClockLag(std::int64_t seconds);
 
 // The whole hours of the zone's offset from UTC, cut toward zero: a figure to report. Local days
 // and dates take the full offset.
@@ -25,9 +29,6 @@ int GetTimeZoneInteger();
 // Whether `back` lies after the midnight that ends the local day of `pre`.
 bool SpanADay(std::int64_t pre, std::int64_t back);
 
-// Whether a stored stamp lies more than a day ahead of the clock. Only a clock that was set ahead
-// and then back leaves one, and believing it would hold back everything that waits for that day.
-bool IsBeyondClock(std::int64_t stamp);
 bool IsSameDay(std::int64_t stamp);
 
 // From the first stamp to the second by the local clock, rounded up.

@@ -7,6 +7,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/log_manager.h"
 #include "foundation/time_tool.h"
+#include "frame/clock_doubt.h"
 #include "frame/user_record_fields.h"
 
 namespace Vostrel::Scripts {
@@ -85,25 +86,40 @@ void UserProxy::Init() {
   SetLastLoginTimeStamp(now);
 }
 
-// A clock that was set ahead and back leaves stamps in its future, which would hold the event, the
-// second-day unlock and the difficulty until that day came round. The time of this start is the
-// best guess of when they happened, so an event entered then runs its normal length from today.
+// A stamp ahead of the clock tells that the clock is wrong now, or that it was ahead when the stamp
+// was written. Believing the clock at once would end the event of a player whose clock was set back
+// for one launch, so the stamps stay as they are until the clock has held for a day (JudgeClock).
 void UserProxy::DistrustFutureStamps() {
-  const std::int64_t now = TimeTool::GetCurTimeStamp();
-  const auto distrust = [now](auto& record, auto... stamps) {
-    bool isChanged = false;
-    for (const auto stamp : {stamps...}) {
-      if (!TimeTool::IsBeyondClock(record.*stamp)) continue;
-      record.*stamp = now;
-      isChanged = true;
-    }
-    return isChanged;
+  mClockAtLaunch = TimeTool::GetClockTimeStamp();
+  std::optional<ClockDoubt> doubt;
+  Saves().Load(CLOCK_DOUBT_SAVE_KEY, doubt);
+  const ClockVerdict verdict = JudgeClock(mClockAtLaunch, NewestStamp(), doubt);
+  mTakenBack = verdict.takeBack;
+  if (mTakenBack > 0) TakeBackStamps();
+  if (verdict.doubt != doubt) Saves().Save(CLOCK_DOUBT_SAVE_KEY, verdict.doubt);
+  TimeTool::SetClockLag(verdict.doubt ? verdict.doubt->lag : 0);
+}
+
+// Every launch writes its own time into lastLoginTimeStamp, which is nearly always the newest.
+std::int64_t UserProxy::NewestStamp() const {
+  return std::max({userData.regTimeStamp, userData.lastLoginTimeStamp, userData.eventStartTime,
+                   userData.lastBreakTimeStamp, sensitiveData.lastOpenDayLoginTime});
+}
+
+std::int64_t UserProxy::CheckedStamp(std::int64_t stamp) const {
+  return stamp > mClockAtLaunch ? stamp - mTakenBack : stamp;
+}
+
+// The launch writes lastLoginTimeStamp anew, so it is left out.
+void UserProxy::TakeBackStamps() {
+  const auto takeBack = [this](auto& record, auto... stamps) {
+    const auto before = std::tuple{record.*stamps...};
+    ((record.*stamps = CheckedStamp(record.*stamps)), ...);
+    if (std::tuple{record.*stamps...} != before) Save(record);
   };
-  if (distrust(userData, &UserData::regTimeStamp, &UserData::lastLoginTimeStamp,
-               &UserData::eventStartTime, &UserData::lastBreakTimeStamp)) {
-    Save(userData);
-  }
-  if (distrust(sensitiveData, &SensitiveData::lastOpenDayLoginTime)) Save(sensitiveData);
+  takeBack(userData, &UserData::regTimeStamp, &UserData::eventStartTime,
+           &UserData::lastBreakTimeStamp);
+  takeBack(sensitiveData, &SensitiveData::lastOpenDayLoginTime);
 }
 
 void UserProxy::SetSoundOpened(bool value) {

@@ -14,6 +14,7 @@ class CommonFloatTipsUI final : public UIWindowBase, public FloatMessage {
 
   void Init(std::string_view message) override;
   void Show(Action callback) override;
+  void Linger(Action callback) override;
   using UIWindowBase::Show;
 
   void OnBackPressed() override {}

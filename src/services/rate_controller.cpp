@@ -77,11 +77,10 @@ void RateController::LoadData() {
   Saves().Load(LAST_OPEN_RATE_TIME, mLastOpenRateTime);
   Saves().Load(CUR_CLOSE_COUNT, mCurCloseCount);
   Saves().Load(RECORD_HAS_RATE, mNeedCheck);
-  // A clock that was set ahead and back leaves the time in its future; now is the best guess.
-  if (TimeTool::IsBeyondClock(mLastOpenRateTime)) {
-    mLastOpenRateTime = TimeTool::GetCurTimeStamp();
-    SaveData();
-  }
+  const std::int64_t checked = User().CheckedStamp(mLastOpenRateTime);
+  if (checked == mLastOpenRateTime) return;
+  mLastOpenRateTime = checked;
+  SaveData();
 }
 
 void RateController::SaveData() const {

@@ -16,6 +16,9 @@ class FloatMessage {
 
   // Calls back once the next message may start.
   virtual void Show(Action callback) = 0;
+
+  // Stays where nothing else is shown long enough to be read, and calls back once it is gone.
+  virtual void Linger(Action callback) = 0;
 };
 
 }  // namespace Orvantel::UI

@@ -44,7 +44,10 @@ void UIManager::InstallHandlers() {
     RegisterUIMediator(window);
     window.NotchScreenAdpater();
   });
-  on(UIEvent::OnOpen, [this](UIWindowBase& window) { windowOpens.Emit(window.UIClassName()); });
+  on(UIEvent::OnOpen, [this](UIWindowBase& window) {
+    KeepLastingMessageInFront();
+    windowOpens.Emit(window.UIClassName());
+  });
   on(UIEvent::OnClose, [this](UIWindowBase& window) { windowCloses.Emit(window.UIClassName()); });
   on(UIEvent::OnDestroy,
      [](UIWindowBase& window) { GameFacade::Instance().RemoveMediator(MediatorNameOf(window)); });
@@ -78,8 +81,18 @@ std::int32_t UIManager::GetExistMaxOrder() const {
   return highest;
 }
 
-void UIManager::PushMessage(std::string message) {
-  mFloatMessageQueue.push(std::move(message));
+void UIManager::PushMessage(std::string message) { QueueMessage({std::move(message)}); }
+
+void UIManager::PushLastingMessage(std::string message) {
+  const auto same = [&](const FloatingMessage& queued) {
+    return queued.isLasting && queued.text == message;
+  };
+  if (std::ranges::any_of(mFloatMessageQueue, same)) return;
+  QueueMessage({std::move(message), true});
+}
+
+void UIManager::QueueMessage(FloatingMessage message) {
+  mFloatMessageQueue.push_back(std::move(message));
   if (mFloatMessageQueue.size() == 1) ShowMessage();
 }
 
@@ -87,11 +100,21 @@ void UIManager::ShowMessage() {
   if (mFloatMessageQueue.empty()) return;
   auto& tips = PoolManager::Instance()->Take<FloatMessage>(Res::PREFAB_COMMON_FLOAT_TIPS);
   mUILayerManager->SetLayer(dynamic_cast<UIWindowBase&>(tips));
-  tips.Init(mFloatMessageQueue.front());
-  tips.Show([this] {
-    mFloatMessageQueue.pop();
+  const FloatingMessage& message = mFloatMessageQueue.front();
+  tips.Init(message.text);
+  Action next = [this] {
+    mLastingMessage = nullptr;
+    mFloatMessageQueue.pop_front();
     ShowMessage();
-  });
+  };
+  if (!message.isLasting) return tips.Show(std::move(next));
+  mLastingMessage = dynamic_cast<UIWindowBase*>(&tips);
+  tips.Linger(std::move(next));
+}
+
+// A window that opens meanwhile, such as the rating prompt over a result, would hide it.
+void UIManager::KeepLastingMessageInFront() {
+  if (mLastingMessage) mLastingMessage->GetCanvas().sortingOrder = GetExistMaxOrder() + 1;
 }
 
 }  // namespace Orvantel::UI

@@ -3,7 +3,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <queue>
 
 #include "engine/reactive/stream.h"
 #include "foundation/mono_singleton.h"
@@ -87,6 +86,11 @@ class UIManager final : public MonoSingleton<UIManager> {
   // Floating messages start one after the other.
   void PushMessage(std::string message);
 
+  // A message that the player must read, such as a warning that progress is being lost. It stays
+  // long enough and below the middle of the screen, out of the way of the record ribbon, and comes
+  // only once while it is waiting or showing.
+  void PushLastingMessage(std::string message);
+
  private:
   using Windows = std::map<std::string, Handle<UIWindowBase>, std::less<>>;
 
@@ -97,6 +101,11 @@ class UIManager final : public MonoSingleton<UIManager> {
 
     Handle<UIWindowBase> window;
     std::deque<Action> steps;
+  };
+
+  struct FloatingMessage {
+    std::string text;
+    bool isLasting = false;
   };
 
   static UIWindowBase* Find(const Windows& windows, std::string_view name);
@@ -110,7 +119,9 @@ class UIManager final : public MonoSingleton<UIManager> {
   void FinishClosing(std::string_view name);
   void CloseUIWindowCallBack(UIWindowBase& window, Closing& closing);
   void PutAway(UIWindowBase& window);
+  void QueueMessage(FloatingMessage message);
   void ShowMessage();
+  void KeepLastingMessageInFront();
 
   Handle<UILayerManager> mUILayerManager;
   Handle<UIAnimManager> mUIAnimManager;
@@ -118,7 +129,8 @@ class UIManager final : public MonoSingleton<UIManager> {
   Windows mOpenedUIDict, mHideUIDict;
   std::map<std::string, std::shared_ptr<Closing>, std::less<>> mClosings;
   Watched<int> mLockTouchRefCount;
-  std::queue<std::string> mFloatMessageQueue;
+  std::deque<FloatingMessage> mFloatMessageQueue;
+  Handle<UIWindowBase> mLastingMessage;
   bool mIsInit = false;
 };
 

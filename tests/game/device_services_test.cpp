@@ -4,7 +4,9 @@
 #include "engine/storage/save_store.h"
 #include "foundation/common_utils.h"
 #include "foundation/time_tool.h"
+#include "frame/clock_doubt.h"
 #include "frame/game_events.h"
+#include "frame/user_record_fields.h"
 #include "game/services_fixture.h"
 #include "services/device/base_platform.h"
 #include "services/device/native_manager.h"
@@ -109,15 +111,28 @@ TEST(Rating, AFlowIsLaunchedOnlyWhenTheStoreGrantsIt) {
   }
 }
 
-TEST(Rating, ALaunchTakesAnOpeningTimeAheadOfTheClockForNow) {
-  TestGame game(TestGame::Until::UserDataLoaded);
-  const std::int64_t start = TimeTool::GetCurTimeStamp();
-  Saves().Save(RateController::LAST_OPEN_RATE_TIME, start + 1461 * TimeTool::SEC_PER_DAY);
+// A launch a day ago, or a moment less, found the clock behind a player's stamps from a clock that
+// was four years ahead; the rating's time is one of them.
+class DoubtedClock : public testing::TestWithParam<std::pair<std::int64_t, std::int64_t>> {};
+
+TEST_P(DoubtedClock, MovesTheRatingsTimeBackWithThePlayersOnlyOnceItHasHeldForADay) {
+  const auto [doubtedFor, movedBack] = GetParam();
+  TestGame game(TestGame::Until::Launched);
+  const std::int64_t clock = TimeTool::GetClockTimeStamp(), lag = 1461 * TimeTool::SEC_PER_DAY;
+  UserData user;
+  user.lastLoginTimeStamp = clock - doubtedFor + lag;
+  Saves().Save(UserProxy::USER_DATA_SAVE_KEY, user);
+  Saves().Save(UserProxy::CLOCK_DOUBT_SAVE_KEY, ClockDoubt{clock - doubtedFor, lag});
+  Saves().Save(RateController::LAST_OPEN_RATE_TIME, clock + lag);
   game.RunUntil(TestGame::Until::MainScene);
   Saves().Flush();
-  EXPECT_THAT(StoredJson()["last.open.rate.time"].get<std::int64_t>(),
-              testing::AllOf(testing::Ge(start), testing::Le(TimeTool::GetCurTimeStamp())));
+  EXPECT_EQ(StoredJson()["last.open.rate.time"], clock + lag - movedBack);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rating, DoubtedClock,
+                         testing::Values(std::pair{TimeTool::SEC_PER_DAY,
+                                                   1461 * TimeTool::SEC_PER_DAY},
+                                         std::pair{TimeTool::SEC_PER_DAY - 1, 0}));
 
 class StoredCloses : public testing::TestWithParam<std::pair<int, int>> {};
 

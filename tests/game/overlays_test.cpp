@@ -87,5 +87,27 @@ TEST(FloatingMessages, StartOneAfterTheOtherAndGoBackToTheirPool) {
   EXPECT_EQ(app.OnScreen(shown().at(0)), Vec2(540, 960));
 }
 
+TEST(FloatingMessages, ALastingOneStaysStillInFrontUntilReadAndComesOnceAtATime) {
+  TestInterface app;
+  const auto shown = [&] { return app.root.GetAllInChildren<CommonFloatTipsUI>(); };
+  app.ui.PushLastingMessage("warning");
+  app.ui.PushLastingMessage("warning");
+  app.ui.PushMessage("after");
+  const CommonFloatTipsUI& lasting = *shown().at(0);
+  const Vec2 place = app.OnScreen(&lasting);
+  EXPECT_EQ(place, Vec2(540, 870)) << "below the middle";
+
+  const auto* overlay = app.ui.OpenUIWindow<AdLoadingView>(NO_ANIM).Get();
+  EXPECT_GT(lasting.GetCanvas().sortingOrder, overlay->GetCanvas().sortingOrder);
+  app.Advance(2.9s);
+  EXPECT_EQ(shown().size(), 1u);
+  EXPECT_EQ(app.OnScreen(&lasting), place);
+  EXPECT_EQ(lasting.msgText->color.a, 1);
+
+  app.Advance(1s);
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0]->msgText->Text(), "after");
+}
+
 }  // namespace
 }  // namespace kelvadra

@@ -29,18 +29,6 @@ TEST_F(TimeTools, ADayIsSpannedOnlyAfterLocalMidnight) {
   EXPECT_TRUE(SpanADay(elevenAtNight, elevenAtNight + HOUR + 1));
 }
 
-TEST_F(TimeTools, DistrustOnlyStampsMoreThanADayAheadOfTheClock) {
-  const std::int64_t now = GetCurTimeStamp();
-  const std::pair<std::int64_t, bool> cases[] = {
-      {now + SEC_PER_DAY, false},
-      {now + SEC_PER_DAY + 1, true},
-      {now - 1461 * SEC_PER_DAY, false},
-      {INT64_MAX, true},
-      {INT64_MIN, false},
-  };
-  for (const auto& [stamp, isBeyond] : cases) EXPECT_EQ(IsBeyondClock(stamp), isBeyond) << stamp;
-}
-
 TEST_F(TimeTools, TheDateIsTheLocalOne) {
   host.SetUtcOffset(13h);
   EXPECT_EQ(GetCurTimeStamp(), MIDNIGHT + 12 * HOUR);

@@ -9,6 +9,7 @@
 #include "engine/storage/save_store.h"
 #include "foundation/log_manager.h"
 #include "foundation/time_tool.h"
+#include "frame/clock_doubt.h"
 #include "support/captured_log.h"
 #include "support/stored_json.h"
 #include "support/test_engine.h"
@@ -193,26 +194,68 @@ TEST_F(UserDataStore, NumbersThatWouldOverflowAreFresh) {
   EXPECT_EQ(user.GameOverCount(), 0);
 }
 
-TEST_F(UserDataStore, StampsLeftByAClockSetAheadAreTakenAsTheTimeOfTheNextLaunch) {
+// Each relaunch of the fixture comes a day after the one before.
+TEST_F(UserDataStore, StampsOfAClockSetAheadStayUntilTheClockHasHeldForADayAndThenComeBack) {
   constexpr std::int64_t DAY = TimeTool::SEC_PER_DAY;
-  UserProxy& before = Relaunch();
+  UserProxy& ahead = Relaunch();
   const std::int64_t next = TimeTool::GetCurTimeStamp() + DAY;
-  before.SetRegTimeStamp(next + 1461 * DAY);
-  before.SetEventStartTime(next + DAY);
-  before.SetLastBreakTimeStamp(next + DAY + 1);
-  before.SetLastOpenDayLoginTime(next + 1461 * DAY);
+  const std::int64_t farAhead = next + 1461 * DAY;
+  ahead.SetRegTimeStamp(farAhead);
+  ahead.SetEventStartTime(farAhead + 3600);
+  ahead.SetLastBreakTimeStamp(farAhead + 7200);
+  ahead.SetLastOpenDayLoginTime(farAhead);
+
+  const UserProxy& doubting = Relaunch();
+  EXPECT_EQ(doubting.RegTimeStamp(), farAhead);
+  EXPECT_EQ(doubting.EventStartTime(), farAhead + 3600);
+  EXPECT_EQ(Record("user.data.save.key")["lastBreakTimeStamp"], farAhead + 7200);
+  EXPECT_EQ(TimeTool::GetCurTimeStamp(), farAhead + 7200) << "the game's time goes on";
 
   const UserProxy& after = Relaunch();
-  EXPECT_EQ(after.RegTimeStamp(), next);
-  EXPECT_EQ(after.EventStartTime(), next + DAY);
+  EXPECT_EQ(after.RegTimeStamp(), next - 7200);
+  EXPECT_EQ(after.EventStartTime(), next - 3600);
   EXPECT_EQ(after.LastBreakTimeStamp(), next);
-  EXPECT_EQ(after.LastOpenDayLoginTime(), next);
+  EXPECT_EQ(after.LastOpenDayLoginTime(), next - 7200);
+  EXPECT_EQ(after.LastLoginTimeStamp(), next + DAY);
+  EXPECT_EQ(TimeTool::GetCurTimeStamp(), next + DAY);
   Saves().Flush();
   FileOperations disk;
   const SaveContents sensitive =
       SaveFile(data.Path() / "SenstiveData", Config().passwords.sensitiveData, disk).Read();
-  EXPECT_EQ((*sensitive.at("senstive.data.save.key"))()["lastOpenDayLoginTime"], next);
-  EXPECT_EQ(Record("user.data.save.key")["regTimeStamp"], next);
+  EXPECT_EQ((*sensitive.at("senstive.data.save.key"))()["lastOpenDayLoginTime"], next - 7200);
+  EXPECT_EQ(Record("user.data.save.key")["regTimeStamp"], next - 7200);
+  EXPECT_EQ(Record("clock.doubt.save.key"), Json());
+}
+
+struct Judgement {
+  const char* what;
+  std::int64_t clock, newest;
+  std::optional<ClockDoubt> doubt;
+  std::optional<ClockDoubt> verdict;
+  std::int64_t takeBack;
+};
+
+TEST(ClockDoubts, AreJudgedByTheNewestStampAndEndWhenTheClockCatchesUpOrHoldsForADay) {
+  constexpr std::int64_t T = 1'741'780'800, DAY = TimeTool::SEC_PER_DAY, YEARS = 1461 * DAY;
+  const Judgement judgements[] = {
+      {"caught up", T, T, {}, {}, 0},
+      {"caught up again", T, T - 5, ClockDoubt{T - 100, 50}, {}, 0},
+      {"behind the stamps", T, T + YEARS, {}, ClockDoubt{T, YEARS}, 0},
+      {"a second behind", T, T + 1, {}, ClockDoubt{T, 1}, 0},
+      {"within the day", T + DAY - 1, T + YEARS + 5, ClockDoubt{T, YEARS}, ClockDoubt{T, YEARS}, 0},
+      {"held for a day", T + DAY, T + YEARS + 5, ClockDoubt{T, YEARS}, {}, YEARS},
+      {"back again", T - 60, T + YEARS, ClockDoubt{T, YEARS}, ClockDoubt{T - 60, YEARS + 60}, 0},
+      {"time fell behind", T + DAY, T + YEARS, ClockDoubt{T, 10}, ClockDoubt{T + DAY, YEARS - DAY},
+       0},
+      {"more lag than stamps", T + DAY, T + YEARS, ClockDoubt{T, 2 * YEARS},
+       ClockDoubt{T + DAY, YEARS - DAY}, 0},
+      {"before 1970", T, T + YEARS, ClockDoubt{-DAY, T + YEARS + DAY}, ClockDoubt{T, YEARS}, 0},
+  };
+  for (const auto& [what, clock, newest, doubt, verdict, takeBack] : judgements) {
+    const ClockVerdict judged = JudgeClock(clock, newest, doubt);
+    EXPECT_EQ(judged.doubt, verdict) << what;
+    EXPECT_EQ(judged.takeBack, takeBack) << what;
+  }
 }
 
 TEST_F(UserDataStore, TheSecondGameOverAsksForARatingAndTheThirdAllowsAdvertisements) {

@@ -6,6 +6,7 @@
 #include "player/device.h"
 #include "player/given.h"
 #include "scenario/classic_aids.h"
+#include "screens/common_float_tips_ui.h"
 
 namespace kelvadra {
 namespace {
@@ -19,6 +20,29 @@ bool IsToldOfFailingSaves(Player& player) {
     return true;
   }
   return false;
+}
+
+// What a node covers on the screen.
+Rect OnScreen(const Component& drawn) {
+  const Node& node = drawn.GetNode();
+  const Vec2 from = Player::OnScreen(drawn, -node.pivot * node.Size());
+  const Vec2 to = Player::OnScreen(drawn, (Vec2(1) - node.pivot) * node.Size());
+  return {{std::min(from.x, to.x), std::min(from.y, to.y)},
+          {std::max(from.x, to.x), std::max(from.y, to.y)}};
+}
+
+// The pictures and words of the record ribbon that the message covers.
+int CoveredOfTheRibbon(const CommonFloatTipsUI& message) {
+  const Rect plate = OnScreen(*message.msgBg);
+  const Node& ribbon = *Scene::Current().Find("breakRecordTrail");
+  int covered = 0;
+  for (const Image* image : ribbon.GetAllInChildren<Image>()) {
+    covered += OnScreen(*image).Overlaps(plate);
+  }
+  for (const Label* label : ribbon.GetAllInChildren<Label>()) {
+    covered += OnScreen(*label).Overlaps(plate);
+  }
+  return covered;
 }
 
 std::string FileBytes(const std::filesystem::path& file) { return ReadFile(file).value_or(""); }
@@ -74,6 +98,40 @@ TEST_P(FailingDisk, FromTheStartIsToldOnceTheHomePageShows) {
   device.Run([](Player& player) {
     player.WaitFor(WindowName::HOME_PAGE_UI);
     EXPECT_TRUE(IsToldOfFailingSaves(player));
+  });
+}
+
+// The new best is what fails to be saved, while its ribbon crosses the board.
+TEST_P(FailingDisk, IsToldBesideTheRecordRibbonAndAgainAtEveryGameEndAndHomePage) {
+  Device device([] {
+    Given::BestScore(5);
+    User().SetPopRate(true);
+  });
+  device.Run([](Player& player) {
+    const std::string message = I18N::T("UI_COMMON_SAVEFAIL");
+    player.StartClassic();
+    player.host.SetDiskFault(std::make_error_code(GetParam()));
+    ClearARow(player);
+    player.WaitUntil([&] { return player.Reads(message); }, "the message", 3s);
+    const auto& shown = *Scene::Current().Find<CommonFloatTipsUI>();
+    EXPECT_TRUE(player.Sees("breakRecordTrail"));
+    EXPECT_EQ(CoveredOfTheRibbon(shown), 0);
+    player.Wait(2.5s);
+    EXPECT_EQ(shown.msgText->color.a, 1) << "still there to be read";
+    player.WaitUntil([&] { return !player.Reads(message); }, "the message to go");
+
+    LoseWith(player, 60);
+    player.WaitFor(WindowName::GAME_BREAK_RECORD_VIEW);
+    EXPECT_TRUE(IsToldOfFailingSaves(player)) << "at the end of a game";
+    player.Tap("continueBtn");
+    LeaveForHome(player);
+    EXPECT_TRUE(IsToldOfFailingSaves(player)) << "on the home page";
+
+    player.host.SetDiskFault({});
+    player.StayAway(1s);
+    player.StartClassic();
+    LeaveForHome(player);
+    EXPECT_FALSE(IsToldOfFailingSaves(player)) << "once saving works again";
   });
 }
 

@@ -1,4 +1,7 @@
+#include "engine/storage/save_store.h"
+#include "foundation/time_tool.h"
 #include "scenario/classic_aids.h"
+#include "services/rate_controller.h"
 #include "ui/ui_manager.h"
 
 namespace kelvadra {
@@ -104,6 +107,65 @@ TEST(HomePage, AFirstLaunchUnderAClockSetAheadUnlocksTheAdventureOnTheDayAfterTo
   device.wallClock += std::chrono::days(1);
   EXPECT_TRUE(device.Run(IsAdventureOpen));
 }
+
+// Every stamp that the game keeps, apart from the time of the latest launch, which each one writes.
+using Stamps = std::array<std::int64_t, 5>;
+
+Stamps StoredStamps() {
+  std::int64_t rated = 0;
+  Saves().Load(Rate::RateController::LAST_OPEN_RATE_TIME, rated);
+  return {User().RegTimeStamp(), User().EventStartTime(), User().LastBreakTimeStamp(),
+          User().LastOpenDayLoginTime(), rated};
+}
+
+// Where a clock that is wrong for one launch stands, from where the right one would.
+struct WrongClock {
+  std::function<WallTime(WallTime)> from;
+  const char* name;
+};
+
+void PrintTo(const WrongClock& clock, std::ostream* out) { *out << clock.name; }
+
+class AClockSetBack : public testing::TestWithParam<WrongClock> {};
+
+// A day after the event was entered the clock is wrong for a launch, in which the player beats
+// the best score; a day later it is right again.
+TEST_P(AClockSetBack, ForOneLaunchCostsTheEventNoTimeAndMovesNoStamp) {
+  using std::chrono::days, std::chrono::hours;
+  Device device([] {
+    Given::AdventureLevel(1, 3);
+    User().SetMaxScore(5);
+    User().SetLastBreakTimeStamp(TimeTool::GetCurTimeStamp() - 3 * TimeTool::SEC_PER_DAY);
+    User().SetLastOpenDayLoginTime(TimeTool::GetCurTimeStamp() - 7200);
+    Saves().Save(Rate::RateController::LAST_OPEN_RATE_TIME, TimeTool::GetCurTimeStamp() - 60);
+  });
+  const auto before = device.Run([](Player&) { return StoredStamps(); });
+  device.wallClock = GetParam().from(platform::HeadlessHost::START + days(1));
+  const auto [timeLeft, newBest] = device.Run([](Player& player) {
+    const std::string shown = player.Text("eventTimerNumText");
+    player.StartClassic();
+    LoseWith(player, 60);
+    player.WaitFor(GAME_BREAK_RECORD_VIEW);
+    return std::pair(shown, User().LastBreakTimeStamp());
+  });
+  EXPECT_EQ(timeLeft, "7d 00h") << "the time that was left at the launch before";
+  EXPECT_GE(newBest, before[0]) << "no stamp of this launch is older than those before it";
+
+  device.wallClock = platform::HeadlessHost::START + days(2) - hours(1);
+  device.Run([&](Player& player) {
+    EXPECT_FALSE(player.IsOpen(ADVANTURE_END_VIEW));
+    EXPECT_EQ(player.Text("eventTimerNumText"), "5d 01h");
+    EXPECT_EQ(StoredStamps(), (Stamps{before[0], before[1], newBest, before[3], before[4]}));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HomePage, AClockSetBack,
+    testing::Values(
+        WrongClock{[](WallTime right) { return right - std::chrono::days(365); }, "AYearBack"},
+        WrongClock{[](WallTime right) { return right - std::chrono::days(4); }, "FourDaysBack"},
+        WrongClock{[](WallTime) { return WallTime(std::chrono::minutes(3)); }, "At1970"}),
+    [](const auto& clock) { return std::string(clock.param.name); });
 
 TEST(HomePage, TheBackKeyClosesADialogFirstAndOnlyThenAsksToQuit) {
   Player player(Given::ReturningPlayer);
