@@ -152,5 +152,26 @@ TEST(Program, KeepsThePlayersRecordsFromOneLaunchToTheNext) {
   EXPECT_EQ(record()["maxScore"], 2480);
 }
 
+// Once the first launch's records are in.
+bool HasStarted(const TempFolder& data) {
+  const auto text = engine::ReadFile(data.Path() / "SaveData");
+  const auto record = nlohmann::json::parse(text.value_or("null"), nullptr, false);
+  return record.is_object() && record["user.data.save.key"]["firstEnterGame"] == false;
+}
+
+// A closed terminal sends SIGHUP. The quit writes the ad revenue as it writes the board.
+TEST(Program, EndsOnEachQuitSignalWithItsDataSaved) {
+  const VirtualDisplay display({1024, 768});
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const TempFolder data;
+    ChildProcess program({KELVADRA_PROGRAM, "--size=180x320", "--data-dir", data.Path()});
+    ASSERT_TRUE(Eventually([&] { return HasStarted(data); })) << program.Errors();
+    program.Signal(signal);
+    EXPECT_EQ(program.Wait(), 0) << program.Errors();
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "GoogleAdsTaichiData"));
+  }
+}
+
 }  // namespace
 }  // namespace kelvadra
