@@ -1,4 +1,6 @@
+#include <map>
 #include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -67,6 +69,13 @@ TEST(Program, SaysInOneLineWhatTheDeviceLacks) {
   ExpectRefusal({KELVADRA_PROGRAM, "--data-dir=/proc"}, 1, "cannot write to the data folder /proc");
   ExpectRefusal({KELVADRA_PROGRAM, "--data-dir", folder.Write("file", "") / "saves"}, 1,
                 "cannot write to the data folder");
+  // Long enough for the folder, but not for the names of the saves' copies in it.
+  std::filesystem::path deep = folder.Path();
+  while (deep.native().size() < 4070) deep /= std::string(200, 'd');
+  deep = deep.native().substr(0, 4070);
+  ExpectRefusal({KELVADRA_PROGRAM, "--data-dir", deep}, 1,
+                "the path of the data folder is too long");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / std::string(200, 'd')));
   std::filesystem::copy(KELVADRA_PROGRAM, folder.Path() / "kelvadra");
   ExpectRefusal({folder.Path() / "kelvadra", data}, 1, "assets are missing");
 }
@@ -152,11 +161,49 @@ TEST(Program, KeepsThePlayersRecordsFromOneLaunchToTheNext) {
   EXPECT_EQ(record()["maxScore"], 2480);
 }
 
+// Every file under the folder, by its path from there, with its bytes.
+std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    files[entry.path().lexically_relative(folder)] = engine::ReadFile(entry.path()).value_or("");
+  }
+  return files;
+}
+
 // Once the first launch's records are in.
 bool HasStarted(const TempFolder& data) {
   const auto text = engine::ReadFile(data.Path() / "SaveData");
   const auto record = nlohmann::json::parse(text.value_or("null"), nullptr, false);
   return record.is_object() && record["user.data.save.key"]["firstEnterGame"] == false;
+}
+
+TEST(Program, LeavesTheDataFolderToTheInstanceThatOwnsIt) {
+  const VirtualDisplay display({1024, 768});
+  const TempFolder data;
+  ChildProcess first({KELVADRA_PROGRAM, "--size=180x320", "--data-dir", data.Path()});
+  // The launch ends with its analytics event, and the saves' thread may still be writing then.
+  std::map<std::filesystem::path, std::string> before;
+  const auto isSettled = [&] {
+    const auto last = FilesIn(data.Path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    before = FilesIn(data.Path());
+    return before == last &&
+           before["outbox/analytics.jsonl"].find("GameLaunch") != std::string::npos;
+  };
+  ASSERT_TRUE(Eventually(isSettled)) << first.Errors();
+
+  ChildProcess second({"env", "LANGUAGE=", "LANG=en_GB.UTF-8", KELVADRA_PROGRAM, "--size=180x320",
+                       "--data-dir", data.Path()});
+  const auto box = display.FindWindowTitled("^Kelvadra: The game is already open");
+  ASSERT_TRUE(box) << second.Errors();
+  display.Do({"key", "--window", *box, "Return"});
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(second.Errors(), HasSubstr("is in use by another instance of the game"));
+  EXPECT_EQ(FilesIn(data.Path()), before);
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(), 0) << first.Errors();
 }
 
 // A closed terminal sends SIGHUP. The quit writes the ad revenue as it writes the board.
