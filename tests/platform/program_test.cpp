@@ -1,9 +1,12 @@
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "app/options.h"
 #include "support/virtual_display.h"
@@ -217,6 +220,40 @@ TEST(Program, EndsOnEachQuitSignalWithItsDataSaved) {
     program.Signal(signal);
     EXPECT_EQ(program.Wait(), 0) << program.Errors();
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "GoogleAdsTaichiData"));
+  }
+}
+
+// Nothing that someone else planted at a name may take a write elsewhere or hold the start up. The
+// program stops for want of a display only after it has its device id.
+TEST(Program, SetsAsideWhatIsNotAFileOfItsOwnInTheDataFolder) {
+  namespace fs = std::filesystem;
+  const TempFolder data, outside;
+  const fs::path target = outside.Write("target", "someone else's");
+  const struct {
+    const char* what;
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  } cases[] = {
+      {"a link", "DeviceId", [&](const fs::path& at) { fs::create_symlink(target, at); }},
+      {"a pipe", "DeviceId", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a folder", "DeviceId", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+      {"a link", "InstanceLock", [&](const fs::path& at) { fs::create_symlink(target, at); }},
+  };
+  for (const auto& [what, name, plant] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", what, name));
+    const fs::path planted = data.Path() / name;
+    plant(planted);
+    // A reader, so that a write to the pipe would not wait for ever.
+    const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK);
+    ExpectRefusal({KELVADRA_PROGRAM, "--data-dir", data.Path()}, 1, "no display");
+    if (reader >= 0) close(reader);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(planted)));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(planted.string() + ".damaged-1")));
+    EXPECT_THAT(engine::ReadFile(data.Path() / "DeviceId").value_or(""),
+                testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(engine::ReadFile(target), "someone else's");
+    fs::remove_all(data.Path());
+    fs::create_directory(data.Path());
   }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_facts.h"
 
-#include <fstream>
 #include <memory>
 #include <random>
 
@@ -8,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/files.h"
+#include "engine/storage/file_operations.h"
 #include "platform/device_error.h"
 
 namespace platform {
@@ -29,15 +29,24 @@ std::uint64_t Entropy() {
   return std::uniform_int_distribution<std::uint64_t>()(source);
 }
 
-// Drawn at random and kept with the saves, so that it tells nothing about the machine.
+// Drawn at random and kept with the saves, so that it tells nothing about the machine. Whatever
+// else has the name, a link, a pipe or a folder, is set aside for a new one: nothing in the data
+// folder may send a write elsewhere or hold up the start.
 std::string DeviceId(const fs::path& dataFolder) {
   const fs::path file = dataFolder / "DeviceId";
-  std::string id = ReadFile(file).value_or("");
-  if (id.size() != DEVICE_ID_LENGTH || id.find_first_not_of("0123456789abcdef") != id.npos) {
-    id = fmt::format("{:016x}{:016x}", Entropy(), Entropy());
-    std::ofstream(file) << id;
+  const FileBytes read = ReadOwnFile(file, DEVICE_ID_LENGTH);
+  if (read.obstacle == ReadObstacle::Unreadable) {
+    throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, read.error.message()});
   }
-  return id;
+  const std::string id = read.bytes.value_or("");
+  if (id.size() == DEVICE_ID_LENGTH && id.find_first_not_of("0123456789abcdef") == id.npos) {
+    return id;
+  }
+  if (read.obstacle == ReadObstacle::NotAFile) SetAside(file);
+  const std::string made = fmt::format("{:016x}{:016x}", Entropy(), Entropy());
+  // A device that cannot keep it has one for each launch.
+  FileOperations().Write(file, made);
+  return made;
 }
 
 }  // namespace

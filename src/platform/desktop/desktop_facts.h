@@ -23,7 +23,8 @@ std::filesystem::path FindAssetFolder();
 // The player's language, by the locale: two letters, as in ISO 639-1.
 std::string FindLanguage();
 
-// Everything but the screen, which the window decides.
+// Everything but the screen, which the window decides. Throws DeviceError when the device id
+// cannot be read.
 engine::DeviceFacts FindDesktopFacts(const DataFolder& dataFolder, const DesktopSettings& settings);
 
 }  // namespace platform
