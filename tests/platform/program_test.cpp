@@ -83,30 +83,63 @@ TEST(Program, SaysInOneLineWhatTheDeviceLacks) {
   ExpectRefusal({folder.Path() / "kelvadra", data}, 1, "assets are missing");
 }
 
-// A player who starts the game from a desktop menu never sees the standard error stream.
-TEST(Program, ShowsARefusalToStartInABoxUntilItIsClosed) {
-  std::optional<VirtualDisplay> display;
+std::optional<VirtualDisplay> DisplayForABox() {
   try {
-    display.emplace(engine::Vec2i{800, 600});
+    return std::make_optional<VirtualDisplay>(engine::Vec2i{800, 600});
   } catch (const std::runtime_error& error) {
-    GTEST_SKIP() << "the box needs a display, and there is none: " << error.what();
+    return std::nullopt;
   }
+}
+
+// A player who starts the game from a desktop menu never sees the standard error stream, and may
+// not read English.
+TEST(Program, ShowsARefusalToStartInABoxUntilItIsClosed) {
+  std::optional<VirtualDisplay> display = DisplayForABox();
+  if (!display) GTEST_SKIP() << "the box needs a display, and there is none";
   const TempFolder folder;
   const std::string missing = folder.Path() / "missing.json";
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{KELVADRA_PROGRAM, "--data-dir=/proc"}, "cannot write to the data folder /proc"},
-      {{KELVADRA_PROGRAM, "--data-dir", folder.Path(), "--config", missing},
-       "configuration file " + missing + ": it cannot be read"},
+  const std::string unwritable = "cannot write to the data folder /proc";
+  const struct {
+    std::string language;
+    std::vector<std::string> options;
+    std::string title, line;
+  } cases[] = {
+      {"en_GB.UTF-8", {"--data-dir=/proc"}, "Your progress can’t be saved", unwritable},
+      {"de_DE.UTF-8", {"--data-dir=/proc"}, "Dein Fortschritt kann nicht", unwritable},
+      {"ja_JP.UTF-8",
+       {"--data-dir=/proc"},
+       "データフォルダーに進行状況を保存できません",
+       unwritable},
+      {"fr_FR.UTF-8",
+       {"--data-dir", folder.Path(), "--config", missing},
+       "configuration file " + missing + ": it cannot be read",
+       "configuration file " + missing},
   };
-  for (const auto& [command, why] : cases) {
-    SCOPED_TRACE(why);
+  for (const auto& [language, options, title, line] : cases) {
+    SCOPED_TRACE(title);
+    std::vector<std::string> command{"env", "LANGUAGE=", "LANG=" + language, KELVADRA_PROGRAM};
+    command.insert(command.end(), options.begin(), options.end());
     ChildProcess program(command);
-    const auto box = display->FindWindowTitled("^Kelvadra: " + why);
+    const auto box = display->FindWindowTitled("^Kelvadra: " + title);
     ASSERT_TRUE(box) << program.Errors();
     EXPECT_FALSE(program.HasEnded());
     display->Do({"key", "--window", *box, "Return"});
     EXPECT_EQ(program.Wait(), 1);
-    EXPECT_THAT(program.Errors(), HasSubstr(why));
+    EXPECT_THAT(program.Errors(), HasSubstr(line));
+  }
+}
+
+// SDL shows the box from a process of its own, which must not be left behind.
+TEST(Program, TakesItsRefusalBoxAlongWhenItEnds) {
+  std::optional<VirtualDisplay> display = DisplayForABox();
+  if (!display) GTEST_SKIP() << "the box needs a display, and there is none";
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    ChildProcess program({KELVADRA_PROGRAM, "--data-dir=/proc"});
+    ASSERT_TRUE(display->FindWindowTitled("^Kelvadra: "));
+    program.Signal(signal);
+    EXPECT_EQ(program.Wait(), -signal);
+    EXPECT_TRUE(Eventually([&] { return !display->HasWindowTitled("^Kelvadra: "); }));
   }
 }
 
