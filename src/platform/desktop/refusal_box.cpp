@@ -133,15 +133,17 @@ void Show(const RefusalMessage& message) {
 // a signal. So the box is shown from a child in a process group of its own, which ends the whole
 // group, box and all, once this process has ended, however it ended.
 [[noreturn]] void ShowAsChild(pid_t parent, const RefusalMessage& message) {
-  setpgid(0, 0);
   // SDL takes the locale of the environment for the box, and keeps this one when that one is not
   // installed: the texts are in UTF-8 either way.
   setlocale(LC_ALL, "C.UTF-8");
-  struct sigaction action = {};
-  action.sa_handler = [](int) { kill(0, SIGKILL); };
-  sigaction(SIGTERM, &action, nullptr);
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  if (getppid() != parent) kill(0, SIGKILL);
+  // Without a group of its own, ending the group would end others too.
+  if (setpgid(0, 0) == 0) {
+    struct sigaction action = {};
+    action.sa_handler = [](int) { kill(0, SIGKILL); };
+    sigaction(SIGTERM, &action, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) kill(0, SIGKILL);
+  }
   Show(message);
   _exit(EXIT_SUCCESS);
 }
