@@ -1,13 +1,49 @@
 #include "standins/outbox.h"
 
-#include <fstream>
+#include <cerrno>
 #include <utility>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "engine/core/files.h"
 #include "engine/host/application.h"
 
 namespace kelvadra {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A link at the folder's name would take the lines elsewhere.
+void MakeFolder(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(folder, error);
+  if (fs::exists(status) && !fs::is_directory(status)) SetAside(folder);
+  fs::create_directory(folder, error);
+}
+
+// Whatever else has the name is set aside, once: a link there would take the lines elsewhere, and a
+// pipe would hold up the quit for ever.
+int OpenToAppend(const fs::path& path) {
+  MakeFolder(path.parent_path());
+  for (bool isSetAside = false;; isSetAside = true) {
+    const int file =
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+             S_IRUSR | S_IWUSR);
+    const int error = errno;
+    struct stat facts = {};
+    if (file >= 0 && fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) return file;
+    if (file >= 0) close(file);
+    // A link, a pipe without a reader and a folder refuse to be opened like this.
+    const bool isOther = file >= 0 || error == ELOOP || error == ENXIO || error == EISDIR;
+    if (!isOther || isSetAside || SetAside(path)) return -1;
+  }
+}
+
+}  // namespace
 
 Outbox::Outbox(std::string_view name)
     : mFile(App().Device().dataFolder / "outbox" / name),
@@ -42,14 +78,22 @@ void Outbox::Work(const std::stop_token& stop) {
 
 // A line that cannot be written is lost, as an event may be on its way to a real service.
 void Outbox::Write(const std::string& line) const {
-  std::error_code error;
-  std::filesystem::create_directories(mFile.parent_path(), error);
-  const std::uintmax_t size = std::filesystem::file_size(mFile, error);
-  if (!error && size + line.size() > MAX_BYTES) {
+  int file = OpenToAppend(mFile);
+  struct stat facts = {};
+  if (file >= 0 && fstat(file, &facts) == 0 &&
+      static_cast<std::uintmax_t>(facts.st_size) + line.size() > MAX_BYTES) {
+    close(file);
+    std::error_code error;
     std::filesystem::rename(mFile, mFile.string() + ".old", error);
-    if (error) return;
+    file = error ? -1 : OpenToAppend(mFile);
   }
-  std::ofstream(mFile, std::ios::app | std::ios::binary) << line;
+  if (file < 0) return;
+  for (std::string_view left = line; !left.empty();) {
+    const ssize_t written = write(file, left.data(), left.size());
+    if (written < 0 && errno != EINTR) break;
+    if (written > 0) left.remove_prefix(written);
+  }
+  close(file);
 }
 
 nlohmann::ordered_json ToOrderedJson(const EventParameters& parameters) {

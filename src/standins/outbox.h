@@ -16,7 +16,8 @@ namespace kelvadra {
 
 // A file under outbox/ in the data folder, with one JSON line for each thing that a real service
 // would have sent. A thread of its own writes it. A full file replaces "<name>.old" and a new one
-// begins.
+// begins. It writes nothing but a regular file of its own, and sets aside whatever else has the
+// name.
 class Outbox {
  public:
   static constexpr std::uintmax_t MAX_BYTES = 256 * 1024;

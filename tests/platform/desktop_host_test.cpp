@@ -198,16 +198,17 @@ TEST_F(DesktopHostTest, KnowsTheTimeZoneWithItsSummerTime) {
 
 TEST(DesktopFacts, FollowTheLocaleAndKeepTheDeviceIdWithTheSaves) {
   const TempFolder folder, other;
-  const DesktopSettings settings{.dataFolder = folder.Path(), .seed = 7};
+  const DesktopSettings settings{.seed = 7};
+  const DataFolder data(folder.Path());
   unsetenv("LANGUAGE");
   for (const auto& [locale, language] : {std::pair{"ja_JP.UTF-8", "ja"}, {"C.UTF-8", "en"}}) {
     setenv("LANG", locale, true);
-    EXPECT_EQ(FindDesktopFacts(settings).language, language);
+    EXPECT_EQ(FindDesktopFacts(data, settings).language, language);
   }
-  const DeviceFacts facts = FindDesktopFacts(settings);
+  const DeviceFacts facts = FindDesktopFacts(data, settings);
   EXPECT_EQ(facts.seed, 7u);
-  EXPECT_EQ(facts.deviceId, FindDesktopFacts(settings).deviceId);
-  EXPECT_NE(facts.deviceId, FindDesktopFacts({.dataFolder = other.Path()}).deviceId);
+  EXPECT_EQ(facts.deviceId, FindDesktopFacts(data, settings).deviceId);
+  EXPECT_NE(facts.deviceId, FindDesktopFacts(DataFolder(other.Path()), settings).deviceId);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <functional>
+#include <map>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "app/options.h"
 #include "support/virtual_display.h"
@@ -67,34 +72,74 @@ TEST(Program, SaysInOneLineWhatTheDeviceLacks) {
   ExpectRefusal({KELVADRA_PROGRAM, "--data-dir=/proc"}, 1, "cannot write to the data folder /proc");
   ExpectRefusal({KELVADRA_PROGRAM, "--data-dir", folder.Write("file", "") / "saves"}, 1,
                 "cannot write to the data folder");
+  // Long enough for the folder, but not for the names of the saves' copies in it.
+  std::filesystem::path deep = folder.Path();
+  while (deep.native().size() < 4070) deep /= std::string(200, 'd');
+  deep = deep.native().substr(0, 4070);
+  ExpectRefusal({KELVADRA_PROGRAM, "--data-dir", deep}, 1,
+                "the path of the data folder is too long");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / std::string(200, 'd')));
   std::filesystem::copy(KELVADRA_PROGRAM, folder.Path() / "kelvadra");
   ExpectRefusal({folder.Path() / "kelvadra", data}, 1, "assets are missing");
 }
 
-// A player who starts the game from a desktop menu never sees the standard error stream.
-TEST(Program, ShowsARefusalToStartInABoxUntilItIsClosed) {
-  std::optional<VirtualDisplay> display;
+std::optional<VirtualDisplay> DisplayForABox() {
   try {
-    display.emplace(engine::Vec2i{800, 600});
+    return std::make_optional<VirtualDisplay>(engine::Vec2i{800, 600});
   } catch (const std::runtime_error& error) {
-    GTEST_SKIP() << "the box needs a display, and there is none: " << error.what();
+    return std::nullopt;
   }
+}
+
+// A player who starts the game from a desktop menu never sees the standard error stream, and may
+// not read English.
+TEST(Program, ShowsARefusalToStartInABoxUntilItIsClosed) {
+  std::optional<VirtualDisplay> display = DisplayForABox();
+  if (!display) GTEST_SKIP() << "the box needs a display, and there is none";
   const TempFolder folder;
   const std::string missing = folder.Path() / "missing.json";
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{KELVADRA_PROGRAM, "--data-dir=/proc"}, "cannot write to the data folder /proc"},
-      {{KELVADRA_PROGRAM, "--data-dir", folder.Path(), "--config", missing},
-       "configuration file " + missing + ": it cannot be read"},
+  const std::string unwritable = "cannot write to the data folder /proc";
+  const struct {
+    std::string language;
+    std::vector<std::string> options;
+    std::string title, line;
+  } cases[] = {
+      {"en_GB.UTF-8", {"--data-dir=/proc"}, "Your progress can’t be saved", unwritable},
+      {"de_DE.UTF-8", {"--data-dir=/proc"}, "Dein Fortschritt kann nicht", unwritable},
+      {"ja_JP.UTF-8",
+       {"--data-dir=/proc"},
+       "データフォルダーに進行状況を保存できません",
+       unwritable},
+      {"fr_FR.UTF-8",
+       {"--data-dir", folder.Path(), "--config", missing},
+       "configuration file " + missing + ": it cannot be read",
+       "configuration file " + missing},
   };
-  for (const auto& [command, why] : cases) {
-    SCOPED_TRACE(why);
+  for (const auto& [language, options, title, line] : cases) {
+    SCOPED_TRACE(title);
+    std::vector<std::string> command{"env", "LANGUAGE=", "LANG=" + language, KELVADRA_PROGRAM};
+    command.insert(command.end(), options.begin(), options.end());
     ChildProcess program(command);
-    const auto box = display->FindWindowTitled("^Kelvadra: " + why);
+    const auto box = display->FindWindowTitled("^Kelvadra: " + title);
     ASSERT_TRUE(box) << program.Errors();
     EXPECT_FALSE(program.HasEnded());
     display->Do({"key", "--window", *box, "Return"});
     EXPECT_EQ(program.Wait(), 1);
-    EXPECT_THAT(program.Errors(), HasSubstr(why));
+    EXPECT_THAT(program.Errors(), HasSubstr(line));
+  }
+}
+
+// SDL shows the box from a process of its own, which must not be left behind.
+TEST(Program, TakesItsRefusalBoxAlongWhenItEnds) {
+  std::optional<VirtualDisplay> display = DisplayForABox();
+  if (!display) GTEST_SKIP() << "the box needs a display, and there is none";
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    ChildProcess program({KELVADRA_PROGRAM, "--data-dir=/proc"});
+    ASSERT_TRUE(display->FindWindowTitled("^Kelvadra: "));
+    program.Signal(signal);
+    EXPECT_EQ(program.Wait(), -signal);
+    EXPECT_TRUE(Eventually([&] { return !display->HasWindowTitled("^Kelvadra: "); }));
   }
 }
 
@@ -150,6 +195,99 @@ TEST(Program, KeepsThePlayersRecordsFromOneLaunchToTheNext) {
   data.Write("SaveData", nlohmann::json{{"user.data.save.key", edited}}.dump());
   playUntil([&] { return record()["lastLoginTimeStamp"] != 1; });
   EXPECT_EQ(record()["maxScore"], 2480);
+}
+
+// Every file under the folder, by its path from there, with its bytes.
+std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    files[entry.path().lexically_relative(folder)] = engine::ReadFile(entry.path()).value_or("");
+  }
+  return files;
+}
+
+// Once the first launch's records are in.
+bool HasStarted(const TempFolder& data) {
+  const auto text = engine::ReadFile(data.Path() / "SaveData");
+  const auto record = nlohmann::json::parse(text.value_or("null"), nullptr, false);
+  return record.is_object() && record["user.data.save.key"]["firstEnterGame"] == false;
+}
+
+TEST(Program, LeavesTheDataFolderToTheInstanceThatOwnsIt) {
+  const VirtualDisplay display({1024, 768});
+  const TempFolder data;
+  ChildProcess first({KELVADRA_PROGRAM, "--size=180x320", "--data-dir", data.Path()});
+  // The launch ends with its analytics event, and the saves' thread may still be writing then.
+  std::map<std::filesystem::path, std::string> before;
+  const auto isSettled = [&] {
+    const auto last = FilesIn(data.Path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    before = FilesIn(data.Path());
+    return before == last &&
+           before["outbox/analytics.jsonl"].find("GameLaunch") != std::string::npos;
+  };
+  ASSERT_TRUE(Eventually(isSettled)) << first.Errors();
+
+  ChildProcess second({"env", "LANGUAGE=", "LANG=en_GB.UTF-8", KELVADRA_PROGRAM, "--size=180x320",
+                       "--data-dir", data.Path()});
+  const auto box = display.FindWindowTitled("^Kelvadra: The game is already open");
+  ASSERT_TRUE(box) << second.Errors();
+  display.Do({"key", "--window", *box, "Return"});
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_THAT(second.Errors(), HasSubstr("is in use by another instance of the game"));
+  EXPECT_EQ(FilesIn(data.Path()), before);
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(), 0) << first.Errors();
+}
+
+// A closed terminal sends SIGHUP. The quit writes the ad revenue as it writes the board.
+TEST(Program, EndsOnEachQuitSignalWithItsDataSaved) {
+  const VirtualDisplay display({1024, 768});
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    const TempFolder data;
+    ChildProcess program({KELVADRA_PROGRAM, "--size=180x320", "--data-dir", data.Path()});
+    ASSERT_TRUE(Eventually([&] { return HasStarted(data); })) << program.Errors();
+    program.Signal(signal);
+    EXPECT_EQ(program.Wait(), 0) << program.Errors();
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "GoogleAdsTaichiData"));
+  }
+}
+
+// Nothing that someone else planted at a name may take a write elsewhere or hold the start up. The
+// program stops for want of a display only after it has its device id.
+TEST(Program, SetsAsideWhatIsNotAFileOfItsOwnInTheDataFolder) {
+  namespace fs = std::filesystem;
+  const TempFolder data, outside;
+  const fs::path target = outside.Write("target", "someone else's");
+  const struct {
+    const char* what;
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  } cases[] = {
+      {"a link", "DeviceId", [&](const fs::path& at) { fs::create_symlink(target, at); }},
+      {"a pipe", "DeviceId", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a folder", "DeviceId", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
+      {"a link", "InstanceLock", [&](const fs::path& at) { fs::create_symlink(target, at); }},
+  };
+  for (const auto& [what, name, plant] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", what, name));
+    const fs::path planted = data.Path() / name;
+    plant(planted);
+    // A reader, so that a write to the pipe would not wait for ever.
+    const int reader = open(planted.c_str(), O_RDONLY | O_NONBLOCK);
+    ExpectRefusal({KELVADRA_PROGRAM, "--data-dir", data.Path()}, 1, "no display");
+    if (reader >= 0) close(reader);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(planted)));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(planted.string() + ".damaged-1")));
+    EXPECT_THAT(engine::ReadFile(data.Path() / "DeviceId").value_or(""),
+                testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(engine::ReadFile(target), "someone else's");
+    fs::remove_all(data.Path());
+    fs::create_directory(data.Path());
+  }
 }
 
 }  // namespace

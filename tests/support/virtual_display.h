@@ -47,18 +47,16 @@ class VirtualDisplay {
   // Waits for a window whose title holds a match of the pattern, and returns its id. A search by
   // name would miss a title that is given only in UTF-8, as SDL's message boxes give theirs.
   std::optional<std::string> FindWindowTitled(const std::string& pattern) const {
-    const std::regex title(pattern);
     std::optional<std::string> found;
-    const auto look = [&] {
-      std::istringstream ids(
-          TryDoing({"search", "--onlyvisible", "--maxdepth", "1", "--class", ""}).value_or(""));
-      for (std::string id; ids >> id;) {
-        if (std::regex_search(TryDoing({"getwindowname", id}).value_or(""), title)) found = id;
-      }
-      return found.has_value();
-    };
-    return Eventually(look) ? found : std::nullopt;
+    return Eventually([&] { return (found = WindowTitled(pattern)).has_value(); }) ? found
+                                                                                   : std::nullopt;
   }
+
+  // The same without waiting.
+  bool HasWindowTitled(const std::string& pattern) const {
+    return WindowTitled(pattern).has_value();
+  }
+
   void MoveTo(engine::Vec2i point) const { Do(fmt::format("mousemove {} {}", point.x, point.y)); }
   void Press(engine::Vec2i point) const {
     MoveTo(point);
@@ -105,6 +103,16 @@ class VirtualDisplay {
     ChildProcess tool(words);
     if (tool.Wait() == 0) return tool.Output();
     if (errors) *errors = tool.Errors();
+    return std::nullopt;
+  }
+
+  std::optional<std::string> WindowTitled(const std::string& pattern) const {
+    const std::regex title(pattern);
+    std::istringstream ids(
+        TryDoing({"search", "--onlyvisible", "--maxdepth", "1", "--class", ""}).value_or(""));
+    for (std::string id; ids >> id;) {
+      if (std::regex_search(TryDoing({"getwindowname", id}).value_or(""), title)) return id;
+    }
     return std::nullopt;
   }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,6 +70,17 @@ FileBytes ReadOwnFile(const std::filesystem::path& path, std::size_t limit) {
   }
   if (bytes.size() > limit) return Refused(ReadObstacle::TooLarge);
   return {std::move(bytes)};
+}
+
+std::error_code SetAside(const std::filesystem::path& path) {
+  for (int number = 1;; ++number) {
+    const std::string aside = path.string() + ".damaged-" + std::to_string(number);
+    // Unlike rename, this leaves alone what already has the new name.
+    const int renamed =
+        renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+    if (renamed == 0) return {};
+    if (errno != EEXIST) return {errno, std::generic_category()};
+  }
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -31,6 +31,11 @@ struct FileBytes {
 // hold it up for ever, as a pipe would.
 FileBytes ReadOwnFile(const std::filesystem::path& path, std::size_t limit);
 
+// Renames what has the name to "<name>.damaged-<n>", with the first n that is free, so that it
+// stays for a look and leaves the name to a file of the program's own. A link is renamed itself,
+// not what it points to.
+std::error_code SetAside(const std::filesystem::path& path);
+
 // Makes or replaces a file, and the folders above it. False when it could not be written whole.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -1,16 +1,13 @@
 #include "platform/desktop/desktop_facts.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <random>
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "engine/core/files.h"
+#include "engine/storage/file_operations.h"
 #include "platform/device_error.h"
 
 namespace platform {
@@ -32,53 +29,24 @@ std::uint64_t Entropy() {
   return std::uniform_int_distribution<std::uint64_t>()(source);
 }
 
-std::string Language() {
-  const auto locales = Owned(SDL_GetPreferredLocales());
-  const std::string language = locales && locales->language ? locales->language : "";
-  return language.size() == 2 ? language : "en";
-}
-
-// The base-directory rules say to ignore a relative XDG_DATA_HOME, and SDL would take it as it is:
-// the saves would land under whatever folder the game was started from, and be lost from the next.
-void IgnoreRelativeDataHome() {
-  const char* home = std::getenv("XDG_DATA_HOME");
-  if (home && !fs::path(home).is_absolute()) unsetenv("XDG_DATA_HOME");
-}
-
-fs::path DefaultDataFolder() {
-  IgnoreRelativeDataHome();
-  const auto folder = Owned(SDL_GetPrefPath(nullptr, "kelvadra"));
-  if (!folder) throw DeviceError(Refusal{RefusalKind::FolderUnwritable, {}, SDL_GetError()});
-  return fs::path(folder.get()).parent_path();
-}
-
-// Permissions do not tell the whole story, so this tries.
-std::error_code TryWriting(const fs::path& folder) {
-  std::string probe = folder / "probe-XXXXXX";
-  const int file = mkstemp(probe.data());
-  if (file < 0) return {errno, std::generic_category()};
-  close(file);
-  unlink(probe.c_str());
-  return {};
-}
-
-fs::path Writable(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (!error) error = TryWriting(folder);
-  if (!error) return fs::absolute(folder);
-  throw DeviceError(Refusal{RefusalKind::FolderUnwritable, folder, error.message()});
-}
-
-// Drawn at random and kept with the saves, so that it tells nothing about the machine.
+// Drawn at random and kept with the saves, so that it tells nothing about the machine. Whatever
+// else has the name, a link, a pipe or a folder, is set aside for a new one: nothing in the data
+// folder may send a write elsewhere or hold up the start.
 std::string DeviceId(const fs::path& dataFolder) {
   const fs::path file = dataFolder / "DeviceId";
-  std::string id = ReadFile(file).value_or("");
-  if (id.size() != DEVICE_ID_LENGTH || id.find_first_not_of("0123456789abcdef") != id.npos) {
-    id = fmt::format("{:016x}{:016x}", Entropy(), Entropy());
-    std::ofstream(file) << id;
+  const FileBytes read = ReadOwnFile(file, DEVICE_ID_LENGTH);
+  if (read.obstacle == ReadObstacle::Unreadable) {
+    throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, read.error.message()});
   }
-  return id;
+  const std::string id = read.bytes.value_or("");
+  if (id.size() == DEVICE_ID_LENGTH && id.find_first_not_of("0123456789abcdef") == id.npos) {
+    return id;
+  }
+  if (read.obstacle == ReadObstacle::NotAFile) SetAside(file);
+  const std::string made = fmt::format("{:016x}{:016x}", Entropy(), Entropy());
+  // A device that cannot keep it has one for each launch.
+  FileOperations().Write(file, made);
+  return made;
 }
 
 }  // namespace
@@ -93,10 +61,16 @@ fs::path FindAssetFolder() {
   throw DeviceError("the assets are missing: no folder " + (programFolder / "assets").string());
 }
 
-DeviceFacts FindDesktopFacts(const DesktopSettings& settings) {
+std::string FindLanguage() {
+  const auto locales = Owned(SDL_GetPreferredLocales());
+  const std::string language = locales && locales->language ? locales->language : "";
+  return language.size() == 2 ? language : "en";
+}
+
+DeviceFacts FindDesktopFacts(const DataFolder& dataFolder, const DesktopSettings& settings) {
   DeviceFacts facts;
-  facts.language = Language();
-  facts.dataFolder = Writable(settings.dataFolder ? *settings.dataFolder : DefaultDataFolder());
+  facts.language = FindLanguage();
+  facts.dataFolder = dataFolder.Path();
   facts.deviceId = DeviceId(facts.dataFolder);
   facts.seed = settings.seed.value_or(Entropy());
   return facts;

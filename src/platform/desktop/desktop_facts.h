@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/host/host.h"
+#include "platform/desktop/data_folder.h"
 
 namespace platform {
 
@@ -18,8 +20,11 @@ struct DesktopSettings {
 // Beside the program in a build, and under the prefix once installed. Throws DeviceError.
 std::filesystem::path FindAssetFolder();
 
-// Everything but the screen, which the window decides. Throws DeviceError when the data folder
-// cannot be written.
-engine::DeviceFacts FindDesktopFacts(const DesktopSettings& settings);
+// The player's language, by the locale: two letters, as in ISO 639-1.
+std::string FindLanguage();
+
+// Everything but the screen, which the window decides. Throws DeviceError when the device id
+// cannot be read.
+engine::DeviceFacts FindDesktopFacts(const DataFolder& dataFolder, const DesktopSettings& settings);
 
 }  // namespace platform

@@ -33,7 +33,8 @@ bool IsContextLoss(const HostEvent& event) {
 
 DesktopHost::DesktopHost(const DesktopSettings& settings)
     : mAssets(FindAssetFolder()),
-      mFacts(FindDesktopFacts(settings)),
+      mDataFolder(settings.dataFolder),
+      mFacts(FindDesktopFacts(mDataFolder, settings)),
       mWindow("Kelvadra", settings.screenSize),
       mSignalThread(mSignals.Forward([] { PushEvent(SDL_QUIT); })) {
   mFacts.screenSize = mWindow.ScreenSize();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/assets/asset_source.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_facts.h"
 #include "platform/desktop/event_reader.h"
 #include "platform/desktop/quit_signals.h"
@@ -39,6 +40,7 @@ class DesktopHost final : public engine::Host {
  private:
   QuitSignals mSignals;
   AssetFolder mAssets;
+  DataFolder mDataFolder;
   engine::DeviceFacts mFacts;
   Window mWindow;
   EventReader mReader{mWindow};

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Catches SIGINT and SIGTERM for as long as it lives. SDL's own handler only sets a flag, which a
-// loop that is just falling asleep would not see.
+// Catches SIGINT, SIGTERM and SIGHUP for as long as it lives: a closed terminal ends the game as
+// the other two do, with the board saved. SDL's own handler only sets a flag, which a loop that is
+// just falling asleep would not see.
 class QuitSignals {
  public:
   QuitSignals();

@@ -1,0 +1,37 @@
+#include "platform/desktop/refusal_box.h"
+
+#include <set>
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using engine::Refusal;
+using engine::RefusalKind;
+using testing::HasSubstr;
+
+// The languages of the game's texts; any other is told in English.
+constexpr std::string_view LANGUAGES[] = {"en", "de", "fr", "es", "pt", "it", "ja", "ko"};
+constexpr RefusalKind PLAYERS_KINDS[] = {RefusalKind::FolderUnwritable, RefusalKind::FolderInUse,
+                                         RefusalKind::FileUnreadable, RefusalKind::PathTooLong};
+
+TEST(RefusalBox, TellsWhatToDoInEachLanguageWithThePathAndTheSystemsWordsBeside) {
+  std::set<std::string> titles;
+  for (const RefusalKind kind : PLAYERS_KINDS) {
+    const Refusal refusal{kind, "/home/somebody/saves", "Permission denied"};
+    for (const std::string_view language : LANGUAGES) {
+      SCOPED_TRACE(language);
+      const RefusalMessage message = TellRefusal(refusal, language);
+      EXPECT_TRUE(titles.insert(message.title).second) << message.title;
+      EXPECT_THAT(message.text, testing::StartsWith(message.title.substr(sizeof "Kelvadra: " - 1)));
+      EXPECT_THAT(message.text, HasSubstr("\n\n" + refusal.Line()));
+    }
+    EXPECT_EQ(TellRefusal(refusal, "zh").title, TellRefusal(refusal, "en").title);
+  }
+  const Refusal own{.detail = "the assets are missing"};
+  EXPECT_EQ(TellRefusal(own, "de").title, "Kelvadra: the assets are missing");
+}
+
+}  // namespace
+}  // namespace platform
