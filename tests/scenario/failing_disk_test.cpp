@@ -112,6 +112,8 @@ TEST_P(FailingDisk, IsToldBesideTheRecordRibbonAndAgainAtEveryGameEndAndHomePage
     player.StartClassic();
     player.host.SetDiskFault(std::make_error_code(GetParam()));
     ClearARow(player);
+    // The writer's thread finds the fault in its own time; the game time of a test runs faster.
+    Saves().Flush();
     player.WaitUntil([&] { return player.Reads(message); }, "the message", 3s);
     const auto& shown = *Scene::Current().Find<CommonFloatTipsUI>();
     EXPECT_TRUE(player.Sees("breakRecordTrail"));
