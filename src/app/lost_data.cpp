@@ -7,7 +7,8 @@
 namespace Vostrel::Scripts {
 
 void TellOfLostData() {
-  if (Saves().HasLostData()) UIManager::Instance()->PushMessage(I18N::T("UI_COMMON_LOADFAIL"));
+  if (Saves().HasLostData())
+    UIManager::Instance()->PushLastingMessage(I18N::T("UI_COMMON_LOADFAIL"));
 }
 
 }  // namespace Vostrel::Scripts
