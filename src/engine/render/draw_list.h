@@ -37,4 +37,8 @@ struct DrawList {
   bool operator==(const DrawList&) const = default;
 };
 
+// How many times the list's triangles cover a screen of that size, each cut to the screen and to
+// its batch's clip: what a rasteriser pays for in pixels.
+double Covers(const DrawList& list, Vec2 screenSize);
+
 }  // namespace engine
