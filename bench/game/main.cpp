@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "figures.h"
 #include "runs.h"
@@ -99,16 +102,21 @@ void PrintWeakDeviceRows() {
     };
     PrintRow(fmt::format("Frames a second, weak and busy: {}", motion), Bound::AtLeast, 60,
              figure(busy, "rate"), 0,
-             fmt::format("longest {:.0f} ms; idle {:.0f}, longest {:.0f} ms",
-                         figure(busy, "longest"), figure(idle, "rate"), figure(idle, "longest")));
+             fmt::format("longest {:.0f} ms, {:.0f} new pictures; idle {:.0f}, longest {:.0f} ms",
+                         figure(busy, "longest"), figure(busy, "changed"), figure(idle, "rate"),
+                         figure(idle, "longest")));
   }
-  const auto covers = [&](std::string_view motion) {
-    return idle.at(fmt::format("{}_covers", motion));
+  const auto covers = [&](std::string_view kind) {
+    const auto of = [&](std::string_view motion) {
+      return idle.at(fmt::format("{}_{}", motion, kind));
+    };
+    return std::array{of("home"), of("map"), of("drag"), of("clear")};
   };
-  PrintRow("Window covers a frame without effects, most", Bound::AtMost, 1.5,
-           std::max({covers("home"), covers("map"), covers("drag")}), 2,
-           fmt::format("home {:.2f}, map {:.2f}, drag {:.2f}, clear {:.2f}", covers("home"),
-                       covers("map"), covers("drag"), covers("clear")));
+  const auto drawn = covers("covers"), whole = covers("whole");
+  PrintRow("Window covers a frame without effects, mean", Bound::AtMost, 1.5,
+           std::max({drawn[0], drawn[1], drawn[2]}), 2,
+           fmt::format("home, map, drag, clear {:.2f}; whole {:.2f}", fmt::join(drawn, ", "),
+                       fmt::join(whole, ", ")));
 }
 
 void PrintWindowRows() {

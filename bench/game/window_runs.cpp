@@ -9,6 +9,7 @@
 #include "engine/canvas/painter.h"
 #include "engine/host/application.h"
 #include "engine/reactive/routine.h"
+#include "engine/render/damage.h"
 #include "figures.h"
 #include "frame/noti_name.h"
 #include "platform/desktop/desktop_host.h"
@@ -84,16 +85,21 @@ Routine MeasureStillScreen(std::string_view figure) {
   Report(figure, 100 * (ProcessTime() - before) / STILL_TIME);
 }
 
-// Frames of one motion as the window shows them: how many came, the longest, and the most that
-// one covered of the window.
+// Frames of one motion as the window shows them: how many came, the longest, and how many times
+// one covered the window on average, as drawn and as a whole picture would.
 class FrameCount {
  public:
+  FrameCount() { Painter::Current().Paint(mPicture); }
+
   void Take() {
     ++mFrames;
     mTime += App().RealDeltaTime();
     mLongest = std::max(mLongest, App().RealDeltaTime());
+    std::swap(mPicture, mLastPicture);
     Painter::Current().Paint(mPicture);
-    mCovers = std::max(mCovers, Covers(mPicture, WINDOW_SIZE));
+    if (mPicture != mLastPicture) ++mChanged;
+    mWhole += Covers(mPicture, WINDOW_SIZE);
+    mCovers += Drawn();
   }
 
   Seconds Time() const { return mTime; }
@@ -101,17 +107,36 @@ class FrameCount {
   void Report(std::string_view motion) const {
     kelvadra::Report(fmt::format("{}_rate", motion), mFrames / mTime.count());
     kelvadra::Report(fmt::format("{}_longest", motion), mLongest / 1ms);
-    kelvadra::Report(fmt::format("{}_covers", motion), mCovers);
+    kelvadra::Report(fmt::format("{}_covers", motion), mCovers / mFrames);
+    kelvadra::Report(fmt::format("{}_whole", motion), mWhole / mFrames);
+    kelvadra::Report(fmt::format("{}_changed", motion), mChanged);
   }
 
  private:
   int mFrames = 0;
   Seconds mTime{}, mLongest{};
-  double mCovers = 0;
-  DrawList mPicture;
+  // As the window draws it: only where it may differ from the last, on every pixel touched and
+  // one more all round.
+  double Drawn() {
+    const auto changes = mDamage.Between(mLastPicture, mPicture);
+    // The same picture again is not drawn at all.
+    if (changes && changes->empty()) return 0;
+    if (!changes) return Covers(mPicture, WINDOW_SIZE);
+    mParts.clear();
+    for (const Rect& change : *changes) {
+      mParts.push_back({glm::floor(change.min) - 1.f, glm::ceil(change.max) + 1.f});
+    }
+    return Covers(mPicture, WINDOW_SIZE, mParts);
+  }
+
+  double mCovers = 0, mWhole = 0;
+  int mChanged = 0;
+  DrawList mPicture, mLastPicture;
+  DamageFinder mDamage;
+  std::vector<Rect> mParts;
 };
 
-// A screen that moves of itself.
+// A screen left to itself, which draws only what moves of itself.
 Routine MeasureScreen(std::string_view motion) {
   co_await Timer::After(1s);
   FrameCount count;
@@ -120,6 +145,21 @@ Routine MeasureScreen(std::string_view motion) {
     count.Take();
   }
   count.Report(motion);
+}
+
+// The finger holds the map and takes it up and down once.
+Routine MeasureScroll() {
+  const Vec2 middle = WINDOW_SIZE / 2;
+  Point(SDL_MOUSEBUTTONDOWN, middle);
+  FrameCount count;
+  while (count.Time() < MOTION_TIME) {
+    const float turn = 2 * std::numbers::pi_v<float> * count.Time() / MOTION_TIME;
+    Point(SDL_MOUSEMOTION, middle + Vec2(0, WINDOW_SIZE.y / 4.f * std::sin(turn)));
+    co_await Timer::NextFrame();
+    count.Take();
+  }
+  Point(SDL_MOUSEBUTTONUP, middle);
+  count.Report("map");
 }
 
 Vec2 TrayPiece() { return Player::OnScreen(GameManager::Instance().PutShapes()[0]); }
@@ -197,7 +237,7 @@ Routine Motions() {
   co_await MeasureClear();
   co_await OpenMap();
   Open<AdvantureMainView>();
-  co_await MeasureScreen("map");
+  co_await MeasureScroll();
 }
 
 Routine ThenQuit(Routine script) {

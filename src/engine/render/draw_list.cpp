@@ -45,19 +45,30 @@ double AreaWithin(std::span<const DrawVertex> triangle, const Rect& rect) {
   return std::abs(twice) / 2;
 }
 
-}  // namespace
-
-double Covers(const DrawList& list, Vec2 screenSize) {
-  const Rect screen{{}, screenSize};
+double AreaIn(const DrawList& list, const Rect& part) {
   double area = 0;
   for (const DrawBatch& batch : list.batches) {
-    const Rect shown = batch.clip ? batch.clip->Intersection(screen) : screen;
+    const Rect shown = batch.clip ? batch.clip->Intersection(part) : part;
     if (shown.IsEmpty()) continue;
     const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
     for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
       area += AreaWithin(vertices.subspan(i, 3), shown);
     }
   }
+  return area;
+}
+
+}  // namespace
+
+double Covers(const DrawList& list, Vec2 screenSize) {
+  const Rect screen{{}, screenSize};
+  return Covers(list, screenSize, std::span(&screen, 1));
+}
+
+double Covers(const DrawList& list, Vec2 screenSize, std::span<const Rect> parts) {
+  const Rect screen{{}, screenSize};
+  double area = 0;
+  for (const Rect& part : parts) area += AreaIn(list, part.Intersection(screen));
   return area / (double(screenSize.x) * screenSize.y);
 }
 

@@ -85,6 +85,11 @@ void TextureUploader::Bind(const Texture& texture) {
   }
 }
 
+bool TextureUploader::IsCurrent(const Texture& texture) const {
+  const auto* copy = static_cast<const Copy*>(texture.resident.get());
+  return copy && copy->retired == mRetired && copy->patchCount == texture.Patches().size();
+}
+
 TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
   const bool isRemade = texture.resident != nullptr;
   auto made = std::make_unique<Copy>(mRetired);

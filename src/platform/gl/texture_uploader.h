@@ -15,6 +15,9 @@ class TextureUploader {
   // Uploads whatever of the texture is new.
   void Bind(const engine::Texture& texture);
 
+  // Whether this context's copy of the texture has all that was written to it.
+  bool IsCurrent(const engine::Texture& texture) const;
+
   void DeleteRetired();
 
  private:
