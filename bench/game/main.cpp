@@ -106,6 +106,15 @@ void PrintWeakDeviceRows() {
                          figure(busy, "longest"), figure(busy, "changed"), figure(idle, "rate"),
                          figure(idle, "longest")));
   }
+  for (const std::string_view motion : MOTIONS) {
+    const auto time = [&](const Figures& run, std::string_view thread) {
+      return run.at(fmt::format("{}_{}", motion, thread));
+    };
+    fmt::print(
+        "  ({}: CPU a frame {:.1f} ms on the main thread and {:.1f} ms on others, idle {:.1f} "
+        "and {:.1f})\n",
+        motion, time(busy, "main"), time(busy, "others"), time(idle, "main"), time(idle, "others"));
+  }
   const auto covers = [&](std::string_view kind) {
     const auto of = [&](std::string_view motion) {
       return idle.at(fmt::format("{}_{}", motion, kind));

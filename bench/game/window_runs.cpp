@@ -15,6 +15,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/heap.h"
 #include "player/player.h"
+#include "probes.h"
 #include "runs.h"
 #include "screens/advanture_main_view.h"
 #include "screens/core_game/core_game_view.h"
@@ -110,6 +111,12 @@ class FrameCount {
     kelvadra::Report(fmt::format("{}_covers", motion), mCovers / mFrames);
     kelvadra::Report(fmt::format("{}_whole", motion), mWhole / mFrames);
     kelvadra::Report(fmt::format("{}_changed", motion), mChanged);
+    // Where the time goes: the main thread runs the game and gives the GL calls, and the others
+    // are mostly the rasteriser's.
+    const double main = (ThreadTime() - mMainStart) / 1ms / mFrames;
+    kelvadra::Report(fmt::format("{}_main", motion), main);
+    kelvadra::Report(fmt::format("{}_others", motion),
+                     (ProcessTime() - mStart) / 1ms / mFrames - main);
   }
 
  private:
@@ -131,6 +138,8 @@ class FrameCount {
 
   double mCovers = 0, mWhole = 0;
   int mChanged = 0;
+  Seconds mStart = ProcessTime();
+  Microseconds mMainStart = ThreadTime();
   DrawList mPicture, mLastPicture;
   DamageFinder mDamage;
   std::vector<Rect> mParts;
