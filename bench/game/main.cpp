@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "figures.h"
 #include "runs.h"
@@ -13,8 +17,8 @@ using namespace std::chrono_literals;
 using Figures = std::map<std::string, double>;
 
 const std::map<std::string, void (*)(const std::filesystem::path&)> RUNS{
-    {"prepare", PrepareSaves},    {"launch", RunToHomePage},        {"tour", RunTour},
-    {"classic", RunClassicGames}, {"adventure", RunAdventureGames},
+    {"prepare", PrepareSaves}, {"launch", RunToHomePage},    {"tour", RunTour},
+    {"motions", RunMotions},   {"classic", RunClassicGames}, {"adventure", RunAdventureGames},
 };
 
 constexpr int LAUNCHES = 9;
@@ -73,6 +77,57 @@ void PrintHeadlessRows() {
   row("Memory growth, second half of a long run (MB)", "growth", 1, 1);
 }
 
+constexpr std::string_view MOTIONS[] = {"home", "map", "drag", "clear"};
+
+// The software rasteriser on one thread stands in for a weak phone's GPU, and a worker on every
+// core for a phone that is busy with other things. The load ends with the run at the latest.
+Figures OnOneRasteriserThread(bool isBusy) {
+  const TempFolder saves;
+  Run("prepare", saves);
+  std::optional<ChildProcess> load;
+  if (isBusy) load.emplace(std::vector<std::string>{"stress-ng", "--cpu", "0", "--timeout", "60s"});
+  std::this_thread::sleep_for(1s);
+  if (load && load->HasEnded()) throw std::runtime_error("stress-ng cannot run: " + load->Errors());
+  setenv("LP_NUM_THREADS", "1", true);
+  const Figures figures = Run("motions", saves);
+  unsetenv("LP_NUM_THREADS");
+  return figures;
+}
+
+void PrintWeakDeviceRows() {
+  const Figures idle = OnOneRasteriserThread(false), busy = OnOneRasteriserThread(true);
+  for (const std::string_view motion : MOTIONS) {
+    const auto figure = [&](const Figures& run, std::string_view name) {
+      return run.at(fmt::format("{}_{}", motion, name));
+    };
+    PrintRow(fmt::format("Frames a second, weak and busy: {}", motion), Bound::AtLeast, 60,
+             figure(busy, "rate"), 0,
+             fmt::format("longest {:.0f} ms, {:.0f} new pictures; idle {:.0f}, longest {:.0f} ms",
+                         figure(busy, "longest"), figure(busy, "changed"), figure(idle, "rate"),
+                         figure(idle, "longest")));
+  }
+  for (const std::string_view motion : MOTIONS) {
+    const auto time = [&](const Figures& run, std::string_view thread) {
+      return run.at(fmt::format("{}_{}", motion, thread));
+    };
+    fmt::print(
+        "  ({}: CPU a frame {:.1f} ms on the main thread and {:.1f} ms on others, idle {:.1f} "
+        "and {:.1f})\n",
+        motion, time(busy, "main"), time(busy, "others"), time(idle, "main"), time(idle, "others"));
+  }
+  const auto covers = [&](std::string_view kind) {
+    const auto of = [&](std::string_view motion) {
+      return idle.at(fmt::format("{}_{}", motion, kind));
+    };
+    return std::array{of("home"), of("map"), of("drag"), of("clear")};
+  };
+  const auto drawn = covers("covers"), whole = covers("whole");
+  PrintRow("Window covers a frame without effects, mean", Bound::AtMost, 1.5,
+           std::max({drawn[0], drawn[1], drawn[2]}), 2,
+           fmt::format("home, map, drag, clear {:.2f}; whole {:.2f}", fmt::join(drawn, ", "),
+                       fmt::join(whole, ", ")));
+}
+
 void PrintWindowRows() {
   const VirtualDisplay display(WINDOW_SIZE);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
@@ -90,9 +145,9 @@ void PrintWindowRows() {
            fmt::format("{:.0f} ms against {:.0f} ms", gameTime, bareTime));
 
   const Figures tour = Run("tour", saves);
-  PrintRow("Frames a second through a five-line clear", Bound::AtLeast, 60, tour.at("frame_rate"),
+  PrintRow("Frames a second through a five-line clear", Bound::AtLeast, 60, tour.at("clear_rate"),
            0,
-           fmt::format("longest {:.0f} ms, CPU {:.0f} ms a frame", tour.at("longest_frame"),
+           fmt::format("longest {:.0f} ms, CPU {:.0f} ms a frame", tour.at("clear_longest"),
                        tour.at("frame_cpu")));
   const double home = tour.at("still_home"), board = tour.at("still_board");
   const double map = tour.at("still_map");
@@ -103,6 +158,7 @@ void PrintWindowRows() {
   PrintRow("Peak memory above the bare window (MB)", Bound::AtMost, 150,
            tour.at("memory") - bareMemory, 0,
            fmt::format("{:.0f} MB against {:.0f} MB", tour.at("memory"), bareMemory));
+  PrintWeakDeviceRows();
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
+#include <cmath>
 #include <ctime>
+#include <numbers>
 #include <stdexcept>
 
 #include <SDL.h>
 
 #include "app/first_pictures.h"
+#include "engine/canvas/painter.h"
 #include "engine/host/application.h"
 #include "engine/reactive/routine.h"
+#include "engine/render/damage.h"
 #include "figures.h"
 #include "frame/noti_name.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/heap.h"
 #include "player/player.h"
+#include "probes.h"
 #include "runs.h"
 #include "screens/advanture_main_view.h"
 #include "screens/core_game/core_game_view.h"
@@ -28,6 +33,9 @@ constexpr Vec2i GAP{4, 4};
 
 // Until the last of the effects begins to fade.
 constexpr Seconds CLEAR_TIME = 1.5s;
+
+// Long enough for a steady rate, short enough for a busy machine.
+constexpr Seconds MOTION_TIME = 2s;
 
 // Long enough for the effects to end and the sound device to go to sleep.
 constexpr Seconds SETTLING_TIME = 6s;
@@ -78,10 +86,118 @@ Routine MeasureStillScreen(std::string_view figure) {
   Report(figure, 100 * (ProcessTime() - before) / STILL_TIME);
 }
 
+// Frames of one motion as the window shows them: how many came, the longest, and how many times
+// one covered the window on average, as drawn and as a whole picture would.
+class FrameCount {
+ public:
+  FrameCount() { Painter::Current().Paint(mPicture); }
+
+  void Take() {
+    ++mFrames;
+    mTime += App().RealDeltaTime();
+    mLongest = std::max(mLongest, App().RealDeltaTime());
+    std::swap(mPicture, mLastPicture);
+    Painter::Current().Paint(mPicture);
+    if (mPicture != mLastPicture) ++mChanged;
+    mWhole += Covers(mPicture, WINDOW_SIZE);
+    mCovers += Drawn();
+  }
+
+  Seconds Time() const { return mTime; }
+
+  void Report(std::string_view motion) const {
+    kelvadra::Report(fmt::format("{}_rate", motion), mFrames / mTime.count());
+    kelvadra::Report(fmt::format("{}_longest", motion), mLongest / 1ms);
+    kelvadra::Report(fmt::format("{}_covers", motion), mCovers / mFrames);
+    kelvadra::Report(fmt::format("{}_whole", motion), mWhole / mFrames);
+    kelvadra::Report(fmt::format("{}_changed", motion), mChanged);
+    // Where the time goes: the main thread runs the game and gives the GL calls, and the others
+    // are mostly the rasteriser's.
+    const double main = (ThreadTime() - mMainStart) / 1ms / mFrames;
+    kelvadra::Report(fmt::format("{}_main", motion), main);
+    kelvadra::Report(fmt::format("{}_others", motion),
+                     (ProcessTime() - mStart) / 1ms / mFrames - main);
+  }
+
+ private:
+  int mFrames = 0;
+  Seconds mTime{}, mLongest{};
+  // As the window draws it: only where it may differ from the last, on every pixel touched and
+  // one more all round.
+  double Drawn() {
+    const auto changes = mDamage.Between(mLastPicture, mPicture);
+    // The same picture again is not drawn at all.
+    if (changes && changes->empty()) return 0;
+    if (!changes) return Covers(mPicture, WINDOW_SIZE);
+    mParts.clear();
+    for (const Rect& change : *changes) {
+      mParts.push_back({glm::floor(change.min) - 1.f, glm::ceil(change.max) + 1.f});
+    }
+    return Covers(mPicture, WINDOW_SIZE, mParts);
+  }
+
+  double mCovers = 0, mWhole = 0;
+  int mChanged = 0;
+  Seconds mStart = ProcessTime();
+  Microseconds mMainStart = ThreadTime();
+  DrawList mPicture, mLastPicture;
+  DamageFinder mDamage;
+  std::vector<Rect> mParts;
+};
+
+// A screen left to itself, which draws only what moves of itself.
+Routine MeasureScreen(std::string_view motion) {
+  co_await Timer::After(1s);
+  FrameCount count;
+  while (count.Time() < MOTION_TIME) {
+    co_await Timer::NextFrame();
+    count.Take();
+  }
+  count.Report(motion);
+}
+
+// The finger holds the map and takes it up and down once.
+Routine MeasureScroll() {
+  const Vec2 middle = WINDOW_SIZE / 2;
+  Point(SDL_MOUSEBUTTONDOWN, middle);
+  FrameCount count;
+  while (count.Time() < MOTION_TIME) {
+    const float turn = 2 * std::numbers::pi_v<float> * count.Time() / MOTION_TIME;
+    Point(SDL_MOUSEMOTION, middle + Vec2(0, WINDOW_SIZE.y / 4.f * std::sin(turn)));
+    co_await Timer::NextFrame();
+    count.Take();
+  }
+  Point(SDL_MOUSEBUTTONUP, middle);
+  count.Report("map");
+}
+
+Vec2 TrayPiece() { return Player::OnScreen(GameManager::Instance().PutShapes()[0]); }
+
+// The piece is carried round the board with a move in every frame, and taken back to the tray.
+Routine MeasureDrag() {
+  const Vec2 start = TrayPiece();
+  Point(SDL_MOUSEBUTTONDOWN, start);
+  co_await Timer::After(0.2s);
+  const Vec2 board = Player::FingerFor({4, 4});
+  FrameCount count;
+  while (count.Time() < MOTION_TIME) {
+    const float turn = 2 * std::numbers::pi_v<float> * count.Time() / MOTION_TIME;
+    Point(SDL_MOUSEMOTION, board + WINDOW_SIZE.x / 4.f * Vec2(std::cos(turn), std::sin(turn)));
+    co_await Timer::NextFrame();
+    count.Take();
+  }
+  Point(SDL_MOUSEMOTION, start);
+  co_await Timer::After(0.2s);
+  Point(SDL_MOUSEBUTTONUP, start);
+  co_await Timer::After(1s);
+  count.Report("drag");
+}
+
 Routine MeasureClear() {
   Player::LayOut(BEFORE_CLEAR, {Block(1, 4), Block(), Block()});
   co_await Timer::After(0.5s);
-  Point(SDL_MOUSEBUTTONDOWN, Player::OnScreen(GameManager::Instance().PutShapes()[0]));
+  co_await MeasureDrag();
+  Point(SDL_MOUSEBUTTONDOWN, TrayPiece());
   co_await Timer::After(0.2s);
   const Vec2 target = Player::FingerFor(GAP);
   Point(SDL_MOUSEMOTION, target);
@@ -89,19 +205,23 @@ Routine MeasureClear() {
   Point(SDL_MOUSEBUTTONUP, target);
 
   const Seconds before = ProcessTime();
+  FrameCount count;
   int frames = 0;
-  Seconds time{}, longest{};
-  for (; time < CLEAR_TIME; ++frames) {
+  for (; count.Time() < CLEAR_TIME; ++frames) {
     co_await Timer::NextFrame();
-    time += App().RealDeltaTime();
-    longest = std::max(longest, App().RealDeltaTime());
+    count.Take();
   }
   if (GameManager::Instance().Cells()[0][GAP.y] != GridType::Empty) {
     throw std::runtime_error("the lines were not cleared");
   }
-  Report("frame_rate", frames / time.count());
+  count.Report("clear");
   Report("frame_cpu", (ProcessTime() - before) / frames / 1ms);
-  Report("longest_frame", longest / 1ms);
+}
+
+Routine OpenMap() {
+  co_await Tap(Open<CoreGameView>().pause);
+  co_await Tap(Open<PauseView>().home);
+  co_await Tap(Open<HomePageUI>().advanture);
 }
 
 Routine Tour() {
@@ -112,13 +232,21 @@ Routine Tour() {
   co_await Tap(Open<HomePageUI>().newPlayGame);
   co_await MeasureStillScreen("still_board");
   co_await MeasureClear();
-
-  co_await Tap(Open<CoreGameView>().pause);
-  co_await Tap(Open<PauseView>().home);
-  co_await Tap(Open<HomePageUI>().advanture);
+  co_await OpenMap();
   co_await MeasureStillScreen("still_map");
   Open<AdvantureMainView>();
   Report("memory", PeakMegabytes());
+}
+
+// Only what moves, so that a run on a busy machine is short.
+Routine Motions() {
+  co_await ReachHomePage();
+  co_await MeasureScreen("home");
+  co_await Tap(Open<HomePageUI>().newPlayGame);
+  co_await MeasureClear();
+  co_await OpenMap();
+  Open<AdvantureMainView>();
+  co_await MeasureScroll();
 }
 
 Routine ThenQuit(Routine script) {
@@ -149,5 +277,7 @@ void RunToHomePage(const std::filesystem::path& dataFolder) {
 }
 
 void RunTour(const std::filesystem::path& dataFolder) { RunInWindow(dataFolder, Tour()); }
+
+void RunMotions(const std::filesystem::path& dataFolder) { RunInWindow(dataFolder, Motions()); }
 
 }  // namespace kelvadra

@@ -99,6 +99,25 @@ TEST_F(CanvasTest, FillsCoverTheirShareAndSlicesKeepTheirBorders) {
   EXPECT_EQ(innerCorner.uv, Vec2(0.25f, 0.75f));
 }
 
+TEST_F(CanvasTest, CoversCountOnlyWhatIsDrawnInTheScreenAndTheClips) {
+  const auto covers = [this] {
+    Frames();
+    return Covers(host.LastDrawList(), CENTER * 2.f) * CENTER.x * CENTER.y * 4;
+  };
+  Node& turned = Square(root, {-CENTER.x, 0});
+  turned.rotation = 45;
+  EXPECT_NEAR(covers(), 100 * 100 / 2, 1);
+  Square(root);
+  Square(root);
+  EXPECT_NEAR(covers(), 100 * 100 / 2 + 2 * 100 * 100, 1);
+
+  Node& viewport = root.AddChild("viewport");
+  viewport.sizeDelta = {50, 50};
+  viewport.Add<RectClip>();
+  Square(viewport, {50, 50});
+  EXPECT_NEAR(covers(), 100 * 100 / 2 + 2 * 100 * 100 + 25 * 25, 1);
+}
+
 TEST_F(CanvasTest, ARowIsCentredAndPassesOverHiddenChildren) {
   Node& row = root.AddChild("row");
   row.Add<HorizontalLayoutGroup>().spacing = 20;

@@ -6,10 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/render/png.h"
 #include "pixels.h"
+#include "platform/desktop/window.h"
 #include "platform/gl/texture_shape.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/offscreen_screen.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace platform {
 namespace {
@@ -313,6 +315,34 @@ TEST(Renderer, GivesANewContextThePatchesThatTheOldOneHadTakenAndThoseSince) {
   EXPECT_EQ(picture.At(0, 39), BLUE);
   EXPECT_EQ(picture.At(10, 0), GREEN);
   EXPECT_EQ(picture.At(29, 39), GREEN);
+}
+
+// Mesa's software rasteriser keeps the window's picture after a swap, so a frame draws only around
+// what has changed; a mark outside it stays. The rest comes out as a whole picture would.
+TEST(Renderer, RedrawsAWindowOnlyWhereTheListChanged) {
+  constexpr Vec2i WINDOW{90, 160};  // The smallest that there is.
+  const VirtualDisplay display(WINDOW);
+  Window window("", WINDOW);
+  Bitmap stripes(SCREEN, BLUE);
+  for (int x = 0; x < SCREEN.x; x += 3) stripes.At(x, 7) = GREEN;
+  const auto texture = std::make_shared<Texture>(stripes);
+  const auto frame = [&](float x) {
+    return ListOf({{.rect = {{}, WINDOW}, .texture = texture},
+                   {.rect = {{x, 4}, {x + 9.5f, 13}}, .color = {100, 0, 0, 200}},
+                   {.rect = {{4, 2}, {30, 8}}, .color = {0, 0, 60, 60}}},
+                  Color::Hex(0x102030));
+  };
+  window.Draw(frame(3));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(60, 130, 20, 20);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  window.Draw(frame(5.25f));
+  const Bitmap shown = ReadPicture(WINDOW);
+  Bitmap expected = window.Capture(frame(5.25f));
+  for (int y = 10; y < 30; ++y) std::fill_n(&expected.At(60, y), 20, RED);
+  EXPECT_TRUE(shown.pixels == expected.pixels);
 }
 
 TEST(HeadlessHost, AForkedChildSavesAScreenshotAtThePixelScale) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -36,5 +37,13 @@ struct DrawList {
 
   bool operator==(const DrawList&) const = default;
 };
+
+// How many times the list's triangles cover a screen of that size, each cut to the screen and to
+// its batch's clip: what a rasteriser pays for in pixels.
+double Covers(const DrawList& list, Vec2 screenSize);
+
+// The same for a list drawn only within these parts of the screen. Where they overlap, the list is
+// drawn twice.
+double Covers(const DrawList& list, Vec2 screenSize, std::span<const Rect> parts);
 
 }  // namespace engine

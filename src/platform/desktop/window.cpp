@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "engine/render/png.h"
@@ -66,6 +67,16 @@ SDL_Window* OpenWindow(const std::string& title, Vec2i size) {
                   "open a window");
 }
 
+// Mesa's software rasteriser keeps the picture on the surface after a swap at no cost, so a frame
+// need redraw only what changed. A driver that cannot keep it refuses, and every frame is drawn
+// whole. SDL draws with EGL wherever it gives OpenGL ES.
+bool KeepPictureAfterSwap() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+         eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+}
+
 void Unpremultiply(Pixel& pixel) {
   if (pixel.a == 0) return;
   for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * 255 / pixel.a;
@@ -91,6 +102,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> screenSize)
       mRenderer(std::in_place) {
   SDL_SetWindowMinimumSize(mWindow.get(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
   SDL_GL_SetSwapInterval(1);
+  mKeepsPicture = KeepPictureAfterSwap();
   KeepGraphicsDriverLoaded();
 }
 
@@ -100,6 +112,7 @@ void Window::RenewContext() {
   mContext.reset(CreateContext(mWindow.get()));
   SDL_GL_SetSwapInterval(1);
   mRenderer.emplace();
+  mHasDrawn = false;
 }
 
 void Window::SetIcon(const std::string& png) {
@@ -122,10 +135,22 @@ Vec2 Window::ToScreen(Vec2i point) const {
 void Window::Draw(const DrawList& list) {
   // Some drivers resize their buffer only at a swap, and a resting game would keep the cut picture.
   const bool isResized = std::exchange(mDrawnSize, PixelSize()) != PixelSize();
+  std::optional<std::span<const Rect>> changes;
+  if (mKeepsPicture && mHasDrawn && !isResized && mRenderer->IsUploaded(list)) {
+    changes = mDamage.Between(mDrawn, list);
+  }
+  // The same list again comes after the surface was exposed or lost, and is drawn whole.
+  if (changes && changes->empty()) changes.reset();
   for (int pass = 0; pass < (isResized ? 2 : 1); ++pass) {
-    mRenderer->Draw(list, Layout());
+    if (changes) {
+      mRenderer->Redraw(list, Layout(), *changes);
+    } else {
+      mRenderer->Draw(list, Layout());
+    }
     SDL_GL_SwapWindow(mWindow.get());
   }
+  if (mKeepsPicture) mDrawn = list;
+  mHasDrawn = true;
 }
 
 Vec2i Window::PixelSize() const {

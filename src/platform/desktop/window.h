@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/damage.h"
 #include "platform/gl/renderer.h"
 
 struct SDL_Window;
@@ -49,6 +50,12 @@ class Window {
   engine::Vec2i mScreenSize;
   engine::Vec2i mDrawnSize = PixelSize();
   std::optional<Renderer> mRenderer;
+
+  // What the surface shows, when it keeps that after a swap.
+  bool mKeepsPicture = false;
+  bool mHasDrawn = false;
+  engine::DrawList mDrawn;
+  engine::DamageFinder mDamage;
 };
 
 }  // namespace platform

@@ -115,11 +115,17 @@ void BindVertexBuffer(GLuint program) {
   }
 }
 
-// Calls glViewport or glScissor with the nearest whole pixels.
-void SetBox(decltype(glScissor)& set, const Rect& rect) {
-  const Vec2i corner = glm::round(rect.min);
-  const Vec2i size = glm::max(Vec2i(glm::round(rect.max)) - corner, 0);
-  set(corner.x, corner.y, size.x, size.y);
+PixelBox Nearest(const Rect& rect) { return {glm::round(rect.min), glm::round(rect.max)}; }
+
+// Every pixel that the rectangle touches, and one more all round for whatever rounds otherwise.
+PixelBox Around(const Rect& rect) {
+  return {Vec2i(glm::floor(rect.min)) - 1, Vec2i(glm::ceil(rect.max)) + 1};
+}
+
+// Calls glViewport or glScissor.
+void SetBox(decltype(glScissor)& set, const PixelBox& box) {
+  const Vec2i size = glm::max(box.max - box.min, 0);
+  set(box.min.x, box.min.y, size.x, size.y);
 }
 
 Rect VisibleArea(const DrawBatch& batch, const Letterbox& letterbox) {
@@ -151,23 +157,52 @@ Renderer::Renderer(TextureLimits ceiling)
 }
 
 void Renderer::Draw(const DrawList& list, const Letterbox& letterbox) {
-  mTextures.DeleteRetired();
+  Prepare(list, letterbox);
   glDisable(GL_SCISSOR_TEST);
   Clear(BLACK);
   glEnable(GL_SCISSOR_TEST);
-  SetBox(glScissor, letterbox.Area());
-  if (list.background != BLACK) Clear(list.background);
+  DrawWithin(list, letterbox, Nearest(letterbox.Area()));
+}
 
-  SetBox(glViewport, letterbox.Area());
+void Renderer::Redraw(const DrawList& list, const Letterbox& letterbox,
+                      std::span<const Rect> changes) {
+  Prepare(list, letterbox);
+  glEnable(GL_SCISSOR_TEST);
+  const PixelBox screen = Nearest(letterbox.Area());
+  for (const Rect& change : changes) {
+    const PixelBox box = Around({letterbox.ToSurface(change.min), letterbox.ToSurface(change.max)});
+    if (!box.Intersection(screen).IsEmpty()) DrawWithin(list, letterbox, box.Intersection(screen));
+  }
+}
+
+bool Renderer::IsUploaded(const DrawList& list) const {
+  return std::ranges::all_of(list.batches, [this](const DrawBatch& batch) {
+    return !batch.texture || mTextures.IsCurrent(*batch.texture);
+  });
+}
+
+void Renderer::Prepare(const DrawList& list, const Letterbox& letterbox) {
+  mTextures.DeleteRetired();
+  SetBox(glViewport, Nearest(letterbox.Area()));
   glUniform2f(mScreenSizeUniform, letterbox.ScreenSize().x, letterbox.ScreenSize().y);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
                list.vertices.data(), GL_STREAM_DRAW);
+}
+
+// The scissor keeps every pixel outside the box as it is, and those inside come out as they would
+// in a picture of the whole list.
+void Renderer::DrawWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box) {
+  SetBox(glScissor, box);
+  if (list.background != BLACK || box != Nearest(letterbox.Area())) Clear(list.background);
   for (const DrawBatch& batch : list.batches) {
+    // Even a texture that is not seen is uploaded, so that the next list finds it current.
     const Texture& texture = batch.texture ? *batch.texture : mWhite;
     const Vec2 placeScale = mTextures.Bind(texture);
+    const PixelBox shown = box.Intersection(Nearest(VisibleArea(batch, letterbox)));
+    if (shown.IsEmpty()) continue;
     glUniform2f(mPlaceScaleUniform, placeScale.x, placeScale.y);
     glUniform1f(mMaskUniform, texture.GetSampling().isMask);
-    SetBox(glScissor, VisibleArea(batch, letterbox));
+    SetBox(glScissor, shown);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
                  static_cast<GLsizei>(batch.vertexCount));
   }

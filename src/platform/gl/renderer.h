@@ -1,10 +1,25 @@
 #pragma once
 
+#include <span>
+
+#include <glm/common.hpp>
+
 #include "engine/render/draw_list.h"
 #include "platform/gl/letterbox.h"
 #include "platform/gl/texture_uploader.h"
 
 namespace platform {
+
+// Whole pixels of a surface, from the lower left.
+struct PixelBox {
+  engine::Vec2i min, max;
+
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  PixelBox Intersection(const PixelBox& other) const {
+    return {glm::max(min, other.min), glm::min(max, other.max)};
+  }
+  bool operator==(const PixelBox&) const = default;
+};
 
 // Draws lists with OpenGL ES 2, one call for each batch. It is the only user of its context, which
 // must be current for every call, and what it makes there goes when the context does.
@@ -16,10 +31,22 @@ class Renderer {
 
   void Draw(const engine::DrawList& list, const Letterbox& letterbox);
 
+  // Draws only where the list may differ from the last one drawn, on a surface that still shows
+  // that one. The changes are in screen space.
+  void Redraw(const engine::DrawList& list, const Letterbox& letterbox,
+              std::span<const engine::Rect> changes);
+
+  // Whether the list's textures are all as they were drawn last. A texture that has changed may
+  // look otherwise where nothing else did.
+  bool IsUploaded(const engine::DrawList& list) const;
+
   // Draws into a picture of its own and leaves the surface as it is.
   engine::Bitmap Capture(const engine::DrawList& list, engine::Vec2i screenSize);
 
  private:
+  void Prepare(const engine::DrawList& list, const Letterbox& letterbox);
+  void DrawWithin(const engine::DrawList& list, const Letterbox& letterbox, const PixelBox& box);
+
   int mScreenSizeUniform, mMaskUniform, mPlaceScaleUniform;
   TextureUploader mTextures;
 

@@ -71,6 +71,11 @@ Vec2 TextureUploader::Bind(const Texture& texture) {
   return copy->shape.Scale();
 }
 
+bool TextureUploader::IsCurrent(const Texture& texture) const {
+  const auto* copy = static_cast<const Copy*>(texture.resident.get());
+  return copy && copy->retired == mRetired && texture.Patches().empty();
+}
+
 // The first copy of a redrawn texture starts blank and takes its patches; any later one is drawn
 // with everything written to it.
 TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {

@@ -19,6 +19,9 @@ class TextureUploader {
   // of its copy.
   engine::Vec2 Bind(const engine::Texture& texture);
 
+  // Whether this context's copy of the texture has all that was written to it.
+  bool IsCurrent(const engine::Texture& texture) const;
+
   void DeleteRetired();
 
  private:

@@ -1,0 +1,75 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+
+namespace engine {
+namespace {
+
+// A triangle cut to a rectangle: at most its three corners and one more for each side.
+struct Polygon {
+  std::array<Vec2, 7> corners;
+  std::size_t count = 0;
+
+  Vec2 operator[](std::size_t i) const { return corners[i % count]; }
+  void Add(Vec2 corner) { corners[count++] = corner; }
+};
+
+// Keeps the part of a convex polygon on the inner side of one edge of the rectangle.
+Polygon CutAt(const Polygon& polygon, int axis, float edge, bool keepsBelow) {
+  const auto inside = [&](Vec2 point) { return keepsBelow == (point[axis] <= edge); };
+  Polygon kept;
+  for (std::size_t i = 0; i < polygon.count; ++i) {
+    const Vec2 from = polygon[i], to = polygon[i + 1];
+    if (inside(from)) kept.Add(from);
+    if (inside(from) != inside(to)) {
+      kept.Add(from + (to - from) * ((edge - from[axis]) / (to[axis] - from[axis])));
+    }
+  }
+  return kept;
+}
+
+double AreaWithin(std::span<const DrawVertex> triangle, const Rect& rect) {
+  Polygon polygon;
+  for (const DrawVertex& corner : triangle) polygon.Add(corner.position);
+  for (int axis = 0; axis < 2; ++axis) {
+    polygon = CutAt(polygon, axis, rect.min[axis], false);
+    polygon = CutAt(polygon, axis, rect.max[axis], true);
+  }
+  double twice = 0;
+  for (std::size_t i = 0; i < polygon.count; ++i) {
+    const Vec2 from = polygon[i], to = polygon[i + 1];
+    twice += double(from.x) * to.y - double(to.x) * from.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+double AreaIn(const DrawList& list, const Rect& part) {
+  double area = 0;
+  for (const DrawBatch& batch : list.batches) {
+    const Rect shown = batch.clip ? batch.clip->Intersection(part) : part;
+    if (shown.IsEmpty()) continue;
+    const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
+    for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
+      area += AreaWithin(vertices.subspan(i, 3), shown);
+    }
+  }
+  return area;
+}
+
+}  // namespace
+
+double Covers(const DrawList& list, Vec2 screenSize) {
+  const Rect screen{{}, screenSize};
+  return Covers(list, screenSize, std::span(&screen, 1));
+}
+
+double Covers(const DrawList& list, Vec2 screenSize, std::span<const Rect> parts) {
+  const Rect screen{{}, screenSize};
+  double area = 0;
+  for (const Rect& part : parts) area += AreaIn(list, part.Intersection(screen));
+  return area / (double(screenSize.x) * screenSize.y);
+}
+
+}  // namespace engine
