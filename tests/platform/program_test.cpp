@@ -244,32 +244,36 @@ TEST(Program, LeavesTheDataFolderToTheInstanceThatOwnsIt) {
   EXPECT_EQ(first.Wait(), 0) << first.Errors();
 }
 
-// One run as root leaves saves that only root may read. The player's next run must not take them
+// One run as root leaves files that only root may read. The player's next run must not take them
 // for damage and start afresh: it says which file, and leaves everything as it was.
-TEST(Program, RefusesASaveThatItMayNotReadAndMovesNothing) {
+TEST(Program, RefusesAFileOfTheDataFolderThatItMayNotReadAndMovesNothing) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can give the data folder to another user";
   const passwd* player = getpwnam("nobody");
   if (!player) GTEST_SKIP() << "there is no user 'nobody' to play as";
   const VirtualDisplay display({1024, 768});
-  const TempFolder data;
-  ASSERT_EQ(chown(data.Path().c_str(), player->pw_uid, player->pw_gid), 0);
-  const std::filesystem::path save =
-      data.Write("SaveData", R"({"user.data.save.key":{"maxScore":413}})");
-  std::filesystem::permissions(
-      save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  const auto before = FilesIn(data.Path());
+  for (const char* name : {"SaveData", "DeviceId", "InstanceLock"}) {
+    SCOPED_TRACE(name);
+    const TempFolder data;
+    ASSERT_EQ(chown(data.Path().c_str(), player->pw_uid, player->pw_gid), 0);
+    const std::filesystem::path rootsFile =
+        data.Write(name, R"({"user.data.save.key":{"maxScore":413}})");
+    std::filesystem::permissions(
+        rootsFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto before = FilesIn(data.Path());
 
-  ChildProcess program({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env",
-                        "LANGUAGE=", "LANG=en_GB.UTF-8", "HOME=" + data.Path().string(),
-                        KELVADRA_PROGRAM, "--size=180x320", "--data-dir", data.Path()});
-  const auto box = display.FindWindowTitled("^Kelvadra: A file in the data folder can’t be read");
-  ASSERT_TRUE(box) << program.Errors();
-  display.Do({"key", "--window", *box, "Return"});
-  EXPECT_EQ(program.Wait(), 1);
-  EXPECT_THAT(program.Errors(), HasSubstr("cannot read " + save.string() + ": Permission denied"));
-  for (const auto& [name, bytes] : before) EXPECT_EQ(FilesIn(data.Path())[name], bytes) << name;
-  for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
-    EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
+    ChildProcess program({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env",
+                          "LANGUAGE=", "LANG=en_GB.UTF-8", "HOME=" + data.Path().string(),
+                          KELVADRA_PROGRAM, "--size=180x320", "--data-dir", data.Path()});
+    const auto box = display.FindWindowTitled("^Kelvadra: A file in the data folder can’t be read");
+    ASSERT_TRUE(box) << program.Errors();
+    display.Do({"key", "--window", *box, "Return"});
+    EXPECT_EQ(program.Wait(), 1);
+    EXPECT_THAT(program.Errors(),
+                HasSubstr("cannot read " + rootsFile.string() + ": Permission denied"));
+    EXPECT_EQ(FilesIn(data.Path())[name], before.at(name));
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+      EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr("damaged")));
+    }
   }
 }
 

@@ -78,6 +78,11 @@ int OpenLock(const fs::path& folder) {
     const std::error_code error = lock < 0 ? LastError() : std::error_code();
     if (!IsOther(lock, error)) {
       if (lock >= 0) return lock;
+      // One left by a run as another user is the file's fault, not the folder's.
+      std::error_code ignored;
+      if (fs::exists(fs::symlink_status(file, ignored))) {
+        throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, error.message()});
+      }
       throw DeviceError(Refusal{RefusalKind::FolderUnwritable, folder, error.message()});
     }
     if (lock >= 0) close(lock);
