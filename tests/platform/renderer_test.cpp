@@ -336,6 +336,7 @@ TEST(Renderer, LeavesOutWhatACoverHidesOnlyBehindIt) {
 
 // A reduced picture mixes in texels from further out, so its cover shrinks with it. At an eighth of
 // its size, the pixel from 5 to 6 samples the fourth mipmap 11 texels in, which mixes in the frame.
+// A device that takes the picture only at half its size mixes it too.
 TEST(Renderer, DrawsOpaqueQuadsAndWhatTheyHideAsWhenAllIsBlended) {
   constexpr Vec2i SIZE{120, 120};
   constexpr int SIDE = 128, FRAME = 5;
@@ -351,7 +352,7 @@ TEST(Renderer, DrawsOpaqueQuadsAndWhatTheyHideAsWhenAllIsBlended) {
   for (int x = 0; x < SIZE.x; x += 2) stripes.At(x, 5) = GREEN;
   const auto backdrop = std::make_shared<Texture>(stripes, Sampling{.isOpaque = true});
 
-  OffscreenScreen screen;
+  OffscreenScreen large, small({.largest = SIDE / 2});
   const Rect whole{{}, Vec2(SIZE)};
   for (const auto& [corner, side] : {std::pair{3.5f, 100.f}, {4.125f, 16.f}, {4.3f, 37.f}}) {
     Batcher batcher;
@@ -371,11 +372,14 @@ TEST(Renderer, DrawsOpaqueQuadsAndWhatTheyHideAsWhenAllIsBlended) {
     DrawList blended = list;
     blended.covers.clear();
     for (DrawBatch& batch : blended.batches) batch.isOpaque = false;
-    EXPECT_TRUE(screen.Draw(list, SIZE, SIZE).pixels == screen.Draw(blended, SIZE, SIZE).pixels)
-        << side;
-    EXPECT_TRUE(screen.Draw(list, SIZE, SIZE * 3).pixels ==
-                screen.Draw(blended, SIZE, SIZE * 3).pixels)
-        << side << " enlarged";
+    for (OffscreenScreen* screen : {&large, &small}) {
+      SCOPED_TRACE(testing::Message() << side << (screen == &small ? " on a small device" : ""));
+      EXPECT_TRUE(screen->Draw(list, SIZE, SIZE).pixels ==
+                  screen->Draw(blended, SIZE, SIZE).pixels);
+      EXPECT_TRUE(screen->Draw(list, SIZE, SIZE * 3).pixels ==
+                  screen->Draw(blended, SIZE, SIZE * 3).pixels)
+          << "enlarged";
+    }
   }
 }
 

@@ -138,10 +138,14 @@ struct Hidden {
   std::uint32_t firstShown = 0;
 };
 
-Hidden HiddenWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box) {
+// A picture that the device takes only reduced mixes its texels by more than the cover allows for.
+Hidden HiddenWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box,
+                    const TextureUploader& textures) {
   const Rect part{letterbox.ToScreen(box.min), letterbox.ToScreen(box.max)};
   const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, letterbox.Scale());
   if (!cover) return {};
+  const auto& texture = list.batches.at(cover->batch).texture;
+  if (cover->texelsPerUnit != Vec2() && texture && textures.IsReduced(*texture)) return {};
   const Rect rect{letterbox.ToSurface(cover->rect.min), letterbox.ToSurface(cover->rect.max)};
   return {Within(rect).Intersection(box), cover->batch};
 }
@@ -222,7 +226,7 @@ void Renderer::Prepare(const DrawList& list, const Letterbox& letterbox) {
 void Renderer::DrawWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box) {
   SetBox(glScissor, box);
   if (list.background != BLACK || box != Nearest(letterbox.Area())) Clear(list.background);
-  const Hidden hidden = HiddenWithin(list, letterbox, box);
+  const Hidden hidden = HiddenWithin(list, letterbox, box, mTextures);
   for (std::uint32_t number = 0; number < list.batches.size(); ++number) {
     const DrawBatch& batch = list.batches[number];
     // Even a texture that is not seen is uploaded, so that the next list finds it current.
