@@ -220,9 +220,9 @@ void Renderer::Prepare(const DrawList& list, const Letterbox& letterbox) {
 }
 
 // The scissor keeps every pixel outside the box as it is, and those inside come out as they would
-// in a picture of the whole list.
-// The batches before the cover that hides most are drawn only around it, since it hides them
-// there; an opaque batch is drawn without blending, which would give the source colour anyway.
+// in a picture of the whole list. The batches before the cover that hides most are drawn only
+// around it, since it hides them there; an opaque batch is drawn without blending, which would give
+// the source colour anyway.
 void Renderer::DrawWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box) {
   SetBox(glScissor, box);
   if (list.background != BLACK || box != Nearest(letterbox.Area())) Clear(list.background);
