@@ -115,7 +115,48 @@ TEST_F(CanvasTest, CoversCountOnlyWhatIsDrawnInTheScreenAndTheClips) {
   viewport.sizeDelta = {50, 50};
   viewport.Add<RectClip>();
   Square(viewport, {50, 50});
-  EXPECT_NEAR(covers(), 100 * 100 / 2 + 2 * 100 * 100 + 25 * 25, 1);
+  // It is opaque, and hides its part of the two squares under it.
+  EXPECT_NEAR(covers(), 100 * 100 / 2 + 2 * 100 * 100 + 25 * 25 - 2 * 25 * 25, 1);
+}
+
+// The backdrop is 300 units square and opaque; what lies over it, 100 units square, hides some of
+// it.
+TEST_F(CanvasTest, WhatAnOpaqueImageHidesIsNotCountedAndAnOpaqueBatchIsNotBlended) {
+  auto framed = std::make_shared<Sprite>(*NewSprite());
+  framed->opaque = Rect{{0.25f, 0.25f}, {0.75f, 0.75f}};
+  struct Case {
+    const char* what;
+    SpritePtr sprite;
+    Color color;
+    float side;
+    float hidden;  // Of the backdrop.
+  };
+  // 40 texels over 100 units: filtering reaches half a texel, 1.25 units, into the opaque half.
+  // Over 10 units the third mipmap is read, whose texels reach too far.
+  const Case cases[] = {
+      {"plain colour", nullptr, WHITE, 100, 100 * 100},
+      {"translucent", nullptr, {1, 1, 1, 0.5f}, 100, 0},
+      {"opaque in its middle", framed, WHITE, 100, 47.5f * 47.5f},
+      {"reduced", framed, WHITE, 10, 0},
+  };
+  Node& backdrop = Square(root);
+  backdrop.sizeDelta = {300, 300};
+  backdrop.Get<Image>()->sprite = MakeSprite(
+      std::make_shared<Texture>(Bitmap({4, 4}, {9, 9, 9, 255}), Sampling{.isOpaque = true}));
+  Image& over = *Square(root).Get<Image>();
+  for (const Case& c : cases) {
+    over.sprite = c.sprite;
+    over.color = c.color;
+    over.GetNode().sizeDelta = {c.side, c.side};
+    Frames();
+    const DrawList& list = host.LastDrawList();
+    EXPECT_NEAR(Covers(list, CENTER * 2.f) * CENTER.x * CENTER.y * 4,
+                300 * 300 + c.side * c.side - c.hidden, 1)
+        << c.what;
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_TRUE(list.batches[0].isOpaque) << c.what;
+    EXPECT_EQ(list.batches[1].isOpaque, c.sprite == nullptr && c.color.a == 1) << c.what;
+  }
 }
 
 TEST_F(CanvasTest, ARowIsCentredAndPassesOverHiddenChildren) {

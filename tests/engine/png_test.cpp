@@ -26,6 +26,27 @@ TEST(Png, LosesNothingOfAPremultipliedPicture) {
   EXPECT_TRUE(TextureFromPng(bytes)->Pixels().pixels == AllShades().pixels);
 }
 
+TEST(Png, LeavesOutTheAlphaOfAnOpaquePictureOnlyWhenAskedAndSaysSo) {
+  Bitmap opaque({3, 2}, {10, 20, 30, 255});
+  opaque.At(2, 1) = {200, 0, 100, 255};
+  const Bitmap translucent = AllShades();
+  struct Case {
+    const Bitmap& bitmap;
+    Alpha alpha;
+    bool isOpaque;
+  };
+  for (const auto& [bitmap, alpha, isOpaque] :
+       {Case{opaque, Alpha::LeftOutWhereOpaque, true}, Case{opaque, Alpha::Kept, false},
+        Case{translucent, Alpha::LeftOutWhereOpaque, false}}) {
+    const std::string bytes = EncodePng(bitmap, alpha);
+    EXPECT_EQ(IsOpaquePng(bytes), isOpaque) << bitmap.size.x;
+    EXPECT_EQ(TextureFromPng(bytes)->GetSampling().isOpaque, isOpaque) << bitmap.size.x;
+    EXPECT_TRUE(DecodePng(bytes).value().pixels == bitmap.pixels) << bitmap.size.x;
+  }
+  std::string damaged = EncodePng(opaque, Alpha::LeftOutWhereOpaque);
+  EXPECT_FALSE(IsOpaquePng(damaged.substr(0, 20)));
+}
+
 TEST(Png, RefusesDamagedBytes) {
   const std::string good = EncodePng(AllShades());
   std::string flipped = good;

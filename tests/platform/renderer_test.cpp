@@ -4,6 +4,7 @@
 #include "engine/assets/picture.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/render/batcher.h"
 #include "engine/render/png.h"
 #include "pixels.h"
 #include "platform/desktop/window.h"
@@ -315,6 +316,71 @@ TEST(Renderer, GivesANewContextThePatchesThatTheOldOneHadTakenAndThoseSince) {
   EXPECT_EQ(picture.At(0, 39), BLUE);
   EXPECT_EQ(picture.At(10, 0), GREEN);
   EXPECT_EQ(picture.At(29, 39), GREEN);
+}
+
+TEST(Renderer, LeavesOutWhatACoverHidesOnlyBehindIt) {
+  OffscreenScreen screen;
+  DrawList list = ListOf({{.color = RED},
+                          {.rect = {{10, 10}, {30, 30}}, .color = {0, 0, 100, 100}},
+                          {.rect = {{20, 20}, {40, 40}}, .color = {0, 100, 0, 100}}});
+  // The cover is false, so that what it leaves out shows.
+  list.covers.push_back({.rect = {{10, 10}, {30, 30}}, .batch = 1});
+  const Bitmap picture = screen.Draw(list, SCREEN, SCREEN);
+  // The picture's rows run from the top.
+  const auto at = [&](int x, int y) { return picture.At(x, SCREEN.y - 1 - y); };
+  EXPECT_THAT(at(15, 15), IsAbout(Pixel{0, 0, 100})) << "hidden";
+  EXPECT_THAT(at(25, 25), IsAbout(Pixel{0, 100, 60})) << "drawn over the cover";
+  EXPECT_EQ(at(5, 15), RED) << "around the cover";
+  EXPECT_EQ(at(35, 35).r, 155) << "around the cover, under what follows";
+}
+
+// A reduced picture mixes in texels from further out, so its cover shrinks with it. At an eighth of
+// its size, the pixel from 5 to 6 samples the fourth mipmap 11 texels in, which mixes in the frame.
+// A device that takes the picture only at half its size mixes it too.
+TEST(Renderer, DrawsOpaqueQuadsAndWhatTheyHideAsWhenAllIsBlended) {
+  constexpr Vec2i SIZE{120, 120};
+  constexpr int SIDE = 128, FRAME = 5;
+  Bitmap framed({SIDE, SIDE}, RED);
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x) {
+      if (std::min({x, y, SIDE - 1 - x, SIDE - 1 - y}) < FRAME) framed.At(x, y) = {0, 40, 0, 40};
+    }
+  }
+  auto sprite = std::make_shared<Sprite>(*MakeSprite(std::make_shared<Texture>(framed)));
+  sprite->opaque = Rect{Vec2(FRAME + 1) / float(SIDE), Vec2(SIDE - FRAME - 1) / float(SIDE)};
+  Bitmap stripes(SIZE, BLUE);
+  for (int x = 0; x < SIZE.x; x += 2) stripes.At(x, 5) = GREEN;
+  const auto backdrop = std::make_shared<Texture>(stripes, Sampling{.isOpaque = true});
+
+  OffscreenScreen large, small({.largest = SIDE / 2});
+  const Rect whole{{}, Vec2(SIZE)};
+  for (const auto& [corner, side] : {std::pair{3.5f, 100.f}, {4.125f, 16.f}, {4.3f, 37.f}}) {
+    Batcher batcher;
+    Mesh mesh;
+    mesh.texture = backdrop;
+    mesh.AddRect(whole, {{0, 1}, {1, 0}}, WHITE);
+    batcher.Add(mesh, {}, 1, whole, whole);
+    mesh.Clear();
+    mesh.texture = sprite->texture;
+    mesh.opaque = sprite->opaque;
+    mesh.AddRect(Rect{Vec2(corner), Vec2(corner + side)}, sprite->uv, WHITE);
+    batcher.Add(mesh, {}, 1, whole, whole);
+    DrawList list;
+    batcher.Finish(list);
+    ASSERT_EQ(list.covers.size(), 2u);
+
+    DrawList blended = list;
+    blended.covers.clear();
+    for (DrawBatch& batch : blended.batches) batch.isOpaque = false;
+    for (OffscreenScreen* screen : {&large, &small}) {
+      SCOPED_TRACE(testing::Message() << side << (screen == &small ? " on a small device" : ""));
+      EXPECT_TRUE(screen->Draw(list, SIZE, SIZE).pixels ==
+                  screen->Draw(blended, SIZE, SIZE).pixels);
+      EXPECT_TRUE(screen->Draw(list, SIZE, SIZE * 3).pixels ==
+                  screen->Draw(blended, SIZE, SIZE * 3).pixels)
+          << "enlarged";
+    }
+  }
 }
 
 // Mesa's software rasteriser keeps the window's picture after a swap, so a frame draws only around

@@ -58,7 +58,30 @@ TEST_F(Cooker, KeepsASpritesMeasuresWhateverItsScale) {
   ASSERT_EQ(Cook(), 0) << errors;
   EXPECT_EQ(json::parse(Read(ATLAS)), json::parse(R"({"bar": {
       "size": [40, 20], "pixels": [20, 10], "corner": [8, 8], "border": [1, 2, 3, 4],
-      "body": [30, 10], "pivot": [0.25, 0.75]}})"));
+      "body": [30, 10], "pivot": [0.25, 0.75], "opaque": [0, 0, 20, 10]}})"));
+}
+
+// Filtering mixes a texel with its neighbours, so only those whose neighbours are opaque count.
+TEST_F(Cooker, FindsTheLargestPartOfASpriteThatHidesWhatLiesUnderItAndPicturesOpaqueThroughout) {
+  const auto part = [](int x, int y, int width, int height) {
+    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="red"/>)", x, y, width,
+                       height);
+  };
+  content.Write("art/common/framed.svg",
+                Svg({40, 30}, "", part(4, 2, 30, 20) + part(0, 24, 40, 6)));
+  content.Write("art/common/clear.svg", Svg({40, 30}, "", part(0, 0, 40, 1)));
+  content.Write("art/common/large.svg", Filled({500, 400}, "red"));
+  content.Write("art/backgrounds/day.svg", Filled({30, 20}, "red"));
+  content.Write("art/backgrounds/dusk.svg", Filled({30, 20}, "rgba(255, 0, 0, 0.5)"));
+  ASSERT_EQ(Cook(), 0) << errors;
+  const json sprites = json::parse(Read(ATLAS));
+  EXPECT_EQ(sprites["framed"]["opaque"], json::parse("[5, 3, 33, 21]"));
+  EXPECT_FALSE(sprites["clear"].contains("opaque"));
+  EXPECT_EQ(sprites["large"]["opaque"], json::parse("[0, 0, 500, 400]"));
+  EXPECT_TRUE(IsOpaquePng(Read(ATLAS + ".large.png")));
+  EXPECT_FALSE(IsOpaquePng(Read(ATLAS + ".png")));
+  EXPECT_TRUE(IsOpaquePng(Read(ROOT + "Textures/bg_day.png")));
+  EXPECT_FALSE(IsOpaquePng(Read(ROOT + "Textures/bg_dusk.png")));
 }
 
 TEST_F(Cooker, NoSpriteTintsAnotherDownToTheThirdMipmap) {

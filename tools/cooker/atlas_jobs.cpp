@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -43,14 +46,66 @@ struct Entry {
 
 nlohmann::json ToJson(auto pair) { return {pair.x, pair.y}; }
 
+// Whether every texel that linear filtering reads at a place in this pixel is opaque: the pixel and
+// its eight neighbours, where those beyond the edge repeat it as the margin does.
+std::vector<bool> SampledOpaque(const Bitmap& bitmap) {
+  const Vec2i size = bitmap.size;
+  std::vector<bool> opaque(bitmap.pixels.size());
+  const auto isOpaque = [&](int x, int y) {
+    return bitmap.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1)).a == 255;
+  };
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      bool all = true;
+      for (int dy = -1; dy <= 1 && all; ++dy) {
+        for (int dx = -1; dx <= 1 && all; ++dx) all = isOpaque(x + dx, y + dy);
+      }
+      opaque[static_cast<std::size_t>(y) * size.x + x] = all;
+    }
+  }
+  return opaque;
+}
+
+// The largest rectangle of the sprite where what is drawn hides what lies under it, as left, top,
+// right, bottom in its pixels; nothing when there is none. Each row keeps how far every column's
+// opaque run reaches up, and the widest span under each such height is a candidate.
+std::optional<std::array<int, 4>> OpaqueRect(const Bitmap& bitmap) {
+  const std::vector<bool> opaque = SampledOpaque(bitmap);
+  const Vec2i size = bitmap.size;
+  std::vector<int> heights(size.x + 1, 0);
+  std::optional<std::array<int, 4>> best;
+  long bestArea = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      heights[x] = opaque[static_cast<std::size_t>(y) * size.x + x] ? heights[x] + 1 : 0;
+    }
+    std::vector<int> rising;
+    for (int x = 0; x <= size.x; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (long(height) * (x - left) > bestArea) {
+          bestArea = long(height) * (x - left);
+          best = {left, y + 1 - height, x, y + 1};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
 Entry DrawEntry(const fs::path& file) {
   const Drawing drawing(file);
   const auto [left, top, right, bottom] = drawing.Border();
-  return {drawing.Rasterise(),
-          {{"size", ToJson(drawing.Size())},
-           {"body", ToJson(drawing.Body())},
-           {"pivot", ToJson(drawing.Pivot())},
-           {"border", {left, top, right, bottom}}}};
+  Entry entry{drawing.Rasterise(),
+              {{"size", ToJson(drawing.Size())},
+               {"body", ToJson(drawing.Body())},
+               {"pivot", ToJson(drawing.Pivot())},
+               {"border", {left, top, right, bottom}}}};
+  if (const auto opaque = OpaqueRect(entry.bitmap)) entry.measures["opaque"] = *opaque;
+  return entry;
 }
 
 // Gives every entry of the sheet its cell and returns the height used, or nothing when they do not
@@ -110,7 +165,8 @@ Products CookAtlas(const std::vector<fs::path>& files, int width, const std::str
     sprite["pixels"] = ToJson(entry.bitmap.size);
     if (entry.IsAlone()) {
       sprite["alone"] = true;
-      products[fmt::format("{}.{}.png", assetPath, name)] = EncodePng(entry.bitmap);
+      products[fmt::format("{}.{}.png", assetPath, name)] =
+          EncodePng(entry.bitmap, Alpha::LeftOutWhereOpaque);
     } else {
       Paste(entry, sheet);
     }

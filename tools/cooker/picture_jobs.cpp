@@ -15,9 +15,9 @@ constexpr int PICTURES_PER_MAP = 6;
 // Wider than any blur of a map reaches, so that its edges carry on the picture.
 constexpr float MAP_MARGIN = 64;
 
-Job PictureJob(const fs::path& file, const std::string& assetPath) {
+Job PictureJob(const fs::path& file, const std::string& assetPath, Alpha alpha) {
   return {assetPath, {file}, [=] {
-            return Products{{assetPath, EncodePng(Drawing(file).Rasterise())}};
+            return Products{{assetPath, EncodePng(Drawing(file).Rasterise(), alpha)}};
           }};
 }
 
@@ -35,7 +35,7 @@ Products CutMap(const fs::path& file) {
     std::copy_n(map.pixels.begin() + first, picture.pixels.size(), picture.pixels.begin());
     const std::string assetPath = fmt::format("{}/tex_{}_{}.bytes", PathDefine::MAP_PATH_PRE,
                                               name.substr(MAP_PREFIX.size()), number);
-    products[assetPath] = EncodePng(picture);
+    products[assetPath] = EncodePng(picture, Alpha::LeftOutWhereOpaque);
   }
   return products;
 }
@@ -48,10 +48,11 @@ void AddPictureJobs(const fs::path& content, Jobs& jobs) {
   }
   for (const fs::path& file : FilesIn(content / "art/backgrounds", ".svg")) {
     const std::string name = file.stem();
-    jobs.push_back(PictureJob(file, fmt::format("Assets/Game/GameRes/Textures/bg_{}.png", name)));
+    jobs.push_back(PictureJob(file, fmt::format("Assets/Game/GameRes/Textures/bg_{}.png", name),
+                              Alpha::LeftOutWhereOpaque));
   }
   const fs::path icon = content / "art/common/icon.svg";
-  if (fs::exists(icon)) jobs.push_back(PictureJob(icon, "icon.png"));
+  if (fs::exists(icon)) jobs.push_back(PictureJob(icon, "icon.png", Alpha::Kept));
 }
 
 }  // namespace kelvadra

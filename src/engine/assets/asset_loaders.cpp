@@ -41,6 +41,14 @@ SpritePtr ReadSprite(const std::string& name, const json& entry,
   sprite->pivot = ToVec2(entry.at("pivot"));
   sprite->border = {left, top, right, bottom};
   sprite->body = ToVec2(entry.at("body"));
+  if (entry.contains("opaque")) {
+    const auto [opaqueLeft, opaqueTop, opaqueRight, opaqueBottom] =
+        entry.at("opaque").get<std::array<float, 4>>();
+    const Vec2 corner = ToVec2(entry.at("corner"));
+    const Vec2 size = texture->Size();
+    sprite->opaque = {(corner + Vec2(opaqueLeft, opaqueTop)) / size,
+                      (corner + Vec2(opaqueRight, opaqueBottom)) / size};
+  }
   return sprite;
 }
 

@@ -57,7 +57,10 @@ void Image::SetNativeSize() {
 void Image::BuildMesh(Mesh& mesh, const Place& place) {
   const float amount = fill == Fill::Whole ? 1 : std::clamp(fillAmount, 0.f, 1.f);
   if (amount == 0 || place.rect.IsEmpty()) return;
-  if (sprite) mesh.texture = sprite->texture;
+  if (sprite) {
+    mesh.texture = sprite->texture;
+    mesh.opaque = sprite->opaque;
+  }
   const Rect uv = sprite ? sprite->uv : Rect{};
   if (fill == Fill::Radial) return AddSweep(mesh, place.rect, uv, amount * 360, *this);
 

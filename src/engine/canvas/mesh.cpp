@@ -4,6 +4,7 @@ namespace engine {
 
 void Mesh::Clear() {
   texture = nullptr;
+  opaque.reset();
   vertices.clear();
   indices.clear();
 }

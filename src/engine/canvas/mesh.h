@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -23,6 +24,8 @@ struct Vertex {
 struct Mesh {
   // Without one the mesh is plain colour.
   std::shared_ptr<const Texture> texture;
+  // As `Sprite::opaque`: where the texture hides what lies under it when not drawn reduced.
+  std::optional<Rect> opaque;
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
 

@@ -24,14 +24,19 @@ class Batcher {
     std::optional<Rect> clip;
     Rect bounds;
     std::vector<DrawVertex> vertices;
+    bool isOpaque = true;
   };
 
   Batch& BatchFor(const std::shared_ptr<const Texture>& texture, const std::optional<Rect>& clip,
                   const Rect& bounds);
 
+  // Adds the triangles of the mesh, and a cover for each quad that hides what lies under it.
+  void AddTriangles(const Mesh& mesh, Batch& batch, const std::optional<Rect>& clip);
+
   // Those past the count are kept for their memory.
   std::vector<Batch> mBatches;
   std::size_t mCount = 0;
+  std::vector<DrawCover> mCovers;
 
   std::vector<DrawVertex> mCorners;
   std::shared_ptr<const Texture> mWhite =

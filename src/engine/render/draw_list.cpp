@@ -45,20 +45,58 @@ double AreaWithin(std::span<const DrawVertex> triangle, const Rect& rect) {
   return std::abs(twice) / 2;
 }
 
+// How far from a place linear filtering reads, in texels of the whole picture. A reduced copy reads
+// from the two mipmaps nearest to its size, a texel of mipmap L averaging 2^L texels across, with
+// one of those to either side, and one more for a size that did not halve evenly.
+float FilterReach(float texelsPerPixel) {
+  if (texelsPerPixel <= 1) return 0.5f;
+  const int level = static_cast<int>(std::floor(std::log2(texelsPerPixel))) + 1;
+  return 3.f * float(1 << std::min(level, 16));
+}
+
+// The mipmap follows the axis that is reduced most.
+Rect SureRect(const DrawCover& cover, float pixelsPerUnit) {
+  const Vec2 perUnit = cover.texelsPerUnit;
+  if (perUnit == Vec2()) return cover.rect;
+  const float reach = FilterReach(std::max(perUnit.x, perUnit.y) / pixelsPerUnit);
+  return cover.rect.Grown(-reach / perUnit);
+}
+
 double AreaIn(const DrawList& list, const Rect& part) {
+  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, 1);
   double area = 0;
-  for (const DrawBatch& batch : list.batches) {
+  for (std::uint32_t index = 0; index < list.batches.size(); ++index) {
+    const DrawBatch& batch = list.batches[index];
     const Rect shown = batch.clip ? batch.clip->Intersection(part) : part;
     if (shown.IsEmpty()) continue;
+    const Rect hidden = cover ? shown.Intersection(cover->rect) : Rect{};
+    const bool isHidden = cover && index < cover->batch && !hidden.IsEmpty();
     const auto vertices = std::span(list.vertices).subspan(batch.firstVertex, batch.vertexCount);
     for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) {
       area += AreaWithin(vertices.subspan(i, 3), shown);
+      if (isHidden) area -= AreaWithin(vertices.subspan(i, 3), hidden);
     }
   }
   return area;
 }
 
 }  // namespace
+
+std::optional<DrawCover> CoverThatHidesMost(const DrawList& list, const Rect& part,
+                                            float pixelsPerUnit) {
+  std::optional<DrawCover> best;
+  float mostHidden = 0;
+  for (const DrawCover& cover : list.covers) {
+    const Rect sure = SureRect(cover, pixelsPerUnit);
+    const Rect hidden = sure.Intersection(part);
+    if (hidden.IsEmpty()) continue;
+    const float area = hidden.Size().x * hidden.Size().y * float(cover.batch);
+    if (area <= mostHidden) continue;
+    mostHidden = area;
+    best = DrawCover{sure, cover.batch, cover.texelsPerUnit};
+  }
+  return best;
+}
 
 double Covers(const DrawList& list, Vec2 screenSize) {
   const Rect screen{{}, screenSize};

@@ -26,7 +26,24 @@ struct DrawBatch {
   std::uint32_t firstVertex = 0;
   std::uint32_t vertexCount = 0;
 
+  // Every triangle is opaque throughout, so blending would give the source colour: it is left out.
+  bool isOpaque = false;
+
   bool operator==(const DrawBatch&) const = default;
+};
+
+// A rectangle that one batch paints opaque, within its clip, so nothing of the batches before it
+// shows there.
+struct DrawCover {
+  Rect rect;  // In screen space.
+  std::uint32_t batch = 0;
+
+  // How many texels of its texture a unit of the screen spans on each axis; none for a texture that
+  // is opaque throughout. Where a picture is reduced, filtering reads texels further out, so less
+  // of the rectangle is sure to be opaque.
+  Vec2 texelsPerUnit{};
+
+  bool operator==(const DrawCover&) const = default;
 };
 
 // One picture of the screen, back to front.
@@ -34,12 +51,18 @@ struct DrawList {
   Color background = BLACK;
   std::vector<DrawVertex> vertices;
   std::vector<DrawBatch> batches;
+  std::vector<DrawCover> covers;
 
   bool operator==(const DrawList&) const = default;
 };
 
+// The cover that hides most of this part of the screen, its area there times the batches before
+// it, on a surface of that many pixels to the unit, with the rectangle that is sure to be opaque.
+std::optional<DrawCover> CoverThatHidesMost(const DrawList& list, const Rect& part,
+                                            float pixelsPerUnit);
+
 // How many times the list's triangles cover a screen of that size, each cut to the screen and to
-// its batch's clip: what a rasteriser pays for in pixels.
+// its batch's clip and left out where a later batch hides it: what a rasteriser pays for in pixels.
 double Covers(const DrawList& list, Vec2 screenSize);
 
 // The same for a list drawn only within these parts of the screen. Where they overlap, the list is

@@ -63,13 +63,16 @@ bool ReadRows(png_structp png, png_infop info, Bitmap& bitmap) {
   return true;
 }
 
-bool WriteRows(png_structp png, png_infop info, const Bitmap& bitmap, std::vector<Pixel>& row) {
+bool WriteRows(png_structp png, png_infop info, const Bitmap& bitmap, bool hasAlpha,
+               std::vector<Pixel>& row) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, bitmap.size.x, bitmap.size.y, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, bitmap.size.x, bitmap.size.y, 8,
+               hasAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, 0, PNG_FILTER_NONE);
   png_set_compression_level(png, 3);
   png_write_info(png, info);
+  if (!hasAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
   for (int y = 0; y < bitmap.size.y; ++y) {
     for (int x = 0; x < bitmap.size.x; ++x) row[x] = Straight(bitmap.At(x, y));
     png_write_row(png, &row.front().r);
@@ -102,13 +105,29 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
   return bitmap;
 }
 
-std::string EncodePng(const Bitmap& bitmap) {
+bool IsOpaquePng(std::string_view bytes) {
+  if (!PngSize(bytes)) return false;
+  const auto colorType = static_cast<std::uint8_t>(bytes[START.size() + 9]);
+  if (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_GRAY) return false;
+  // A transparent colour may follow the header, before the pixels.
+  for (std::size_t at = START.size() - 8; at + 8 <= bytes.size();) {
+    const std::string_view name = bytes.substr(at + 4, 4);
+    if (name == "IDAT") return true;
+    if (name == "tRNS") return false;
+    at += 12 + std::size_t{BigEndian(bytes.substr(at, 4))};
+  }
+  return false;
+}
+
+std::string EncodePng(const Bitmap& bitmap, Alpha alpha) {
+  const bool hasAlpha =
+      alpha == Alpha::Kept || std::ranges::any_of(bitmap.pixels, [](Pixel p) { return p.a < 255; });
   std::string bytes;
   std::vector<Pixel> row(bitmap.size.x);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOut, Ignore);
   png_infop info = png_create_info_struct(png);
   png_set_write_fn(png, &bytes, AppendBytes, [](png_structp) {});
-  const bool isWritten = info && WriteRows(png, info, bitmap, row);
+  const bool isWritten = info && WriteRows(png, info, bitmap, hasAlpha, row);
   png_destroy_write_struct(&png, &info);
   if (!isWritten) throw std::runtime_error("the picture cannot be encoded");
   return bytes;

@@ -16,8 +16,16 @@ std::optional<Vec2i> PngSize(std::string_view bytes);
 // Nothing when the bytes are damaged.
 std::optional<Bitmap> DecodePng(std::string_view bytes);
 
+// Whether the header says that every pixel is opaque: a picture without alpha or a transparent
+// colour.
+bool IsOpaquePng(std::string_view bytes);
+
+// A picture opaque throughout may leave its alpha out, which tells the game that it hides what lies
+// under it.
+enum class Alpha { Kept, LeftOutWhereOpaque };
+
 // The same picture always gives the same bytes.
-std::string EncodePng(const Bitmap& bitmap);
+std::string EncodePng(const Bitmap& bitmap, Alpha alpha = Alpha::Kept);
 
 // Gives a file's bytes again, for a picture that is needed after a lost context.
 using Reread = std::function<std::optional<std::string>()>;

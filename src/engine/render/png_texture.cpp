@@ -21,6 +21,7 @@ std::shared_ptr<Texture> TextureFromPng(std::string bytes, Sampling sampling, Re
   const std::optional<Vec2i> size = PngSize(bytes);
   if (!size) return nullptr;
   const std::size_t keptBytes = reread ? 0 : bytes.size();
+  sampling.isOpaque = IsOpaquePng(bytes);
   const auto first = std::make_shared<std::optional<std::string>>(std::move(bytes));
   auto decode = [size = *size, first, reread = std::move(reread)] {
     if (!reread) return Decoded(**first, size);

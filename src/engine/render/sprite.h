@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/asset.h"
@@ -24,6 +25,11 @@ struct Sprite final : Asset {
 
   // The size without shadow or glow, centred in `size`.
   Vec2 body{};
+
+  // Where the sprite hides what lies under it, in texture coordinates from the top left, lower
+  // values first. It holds only where the sprite is drawn no smaller than its pixels, since a
+  // reduced copy mixes in what lies around.
+  std::optional<Rect> opaque;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -18,6 +18,10 @@ struct Sampling {
   // The picture is all white, so only its alpha is kept, in a quarter of the memory. A mask can
   // have no mipmaps.
   bool isMask = false;
+
+  // Every texel has full alpha, at every size, so what is drawn of the picture hides what lies
+  // under it.
+  bool isOpaque = false;
 };
 
 // A picture that can be drawn. It keeps what makes its pixels, so a renderer can make its copy

@@ -128,6 +128,36 @@ void SetBox(decltype(glScissor)& set, const PixelBox& box) {
   set(box.min.x, box.min.y, size.x, size.y);
 }
 
+// The whole pixels within the rectangle, whose centres it holds.
+PixelBox Within(const Rect& rect) { return {glm::ceil(rect.min), glm::floor(rect.max)}; }
+
+// The pixels of the box that the cover hiding most there paints opaque, and the first batch that
+// shows in them.
+struct Hidden {
+  PixelBox box;
+  std::uint32_t firstShown = 0;
+};
+
+// A picture that the device takes only reduced mixes its texels by more than the cover allows for.
+Hidden HiddenWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box,
+                    const TextureUploader& textures) {
+  const Rect part{letterbox.ToScreen(box.min), letterbox.ToScreen(box.max)};
+  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, letterbox.Scale());
+  if (!cover) return {};
+  const auto& texture = list.batches.at(cover->batch).texture;
+  if (cover->texelsPerUnit != Vec2() && texture && textures.IsReduced(*texture)) return {};
+  const Rect rect{letterbox.ToSurface(cover->rect.min), letterbox.ToSurface(cover->rect.max)};
+  return {Within(rect).Intersection(box), cover->batch};
+}
+
+// What the box keeps outside the hole: up to four strips, below, above, left and right of it.
+std::array<PixelBox, 4> StripsAround(const PixelBox& box, const PixelBox& hole) {
+  return {{{box.min, {box.max.x, hole.min.y}},
+           {{box.min.x, hole.max.y}, box.max},
+           {{box.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+           {{hole.max.x, hole.min.y}, {box.max.x, hole.max.y}}}};
+}
+
 Rect VisibleArea(const DrawBatch& batch, const Letterbox& letterbox) {
   if (!batch.clip) return letterbox.Area();
   return letterbox.Area().Intersection(
@@ -190,11 +220,15 @@ void Renderer::Prepare(const DrawList& list, const Letterbox& letterbox) {
 }
 
 // The scissor keeps every pixel outside the box as it is, and those inside come out as they would
-// in a picture of the whole list.
+// in a picture of the whole list. The batches before the cover that hides most are drawn only
+// around it, since it hides them there; an opaque batch is drawn without blending, which would give
+// the source colour anyway.
 void Renderer::DrawWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box) {
   SetBox(glScissor, box);
   if (list.background != BLACK || box != Nearest(letterbox.Area())) Clear(list.background);
-  for (const DrawBatch& batch : list.batches) {
+  const Hidden hidden = HiddenWithin(list, letterbox, box, mTextures);
+  for (std::uint32_t number = 0; number < list.batches.size(); ++number) {
+    const DrawBatch& batch = list.batches[number];
     // Even a texture that is not seen is uploaded, so that the next list finds it current.
     const Texture& texture = batch.texture ? *batch.texture : mWhite;
     const Vec2 placeScale = mTextures.Bind(texture);
@@ -202,10 +236,23 @@ void Renderer::DrawWithin(const DrawList& list, const Letterbox& letterbox, cons
     if (shown.IsEmpty()) continue;
     glUniform2f(mPlaceScaleUniform, placeScale.x, placeScale.y);
     glUniform1f(mMaskUniform, texture.GetSampling().isMask);
-    SetBox(glScissor, shown);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
-                 static_cast<GLsizei>(batch.vertexCount));
+    (batch.isOpaque ? glDisable : glEnable)(GL_BLEND);
+    const PixelBox hole = shown.Intersection(hidden.box);
+    if (number >= hidden.firstShown || hole.IsEmpty()) {
+      DrawBatchWithin(batch, shown);
+    } else {
+      for (const PixelBox& strip : StripsAround(shown, hole)) {
+        if (!strip.IsEmpty()) DrawBatchWithin(batch, strip);
+      }
+    }
   }
+  glEnable(GL_BLEND);
+}
+
+void Renderer::DrawBatchWithin(const DrawBatch& batch, const PixelBox& box) {
+  SetBox(glScissor, box);
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),
+               static_cast<GLsizei>(batch.vertexCount));
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Vec2i screenSize) {

@@ -46,6 +46,7 @@ class Renderer {
  private:
   void Prepare(const engine::DrawList& list, const Letterbox& letterbox);
   void DrawWithin(const engine::DrawList& list, const Letterbox& letterbox, const PixelBox& box);
+  static void DrawBatchWithin(const engine::DrawBatch& batch, const PixelBox& box);
 
   int mScreenSizeUniform, mMaskUniform, mPlaceScaleUniform;
   TextureUploader mTextures;

@@ -104,6 +104,10 @@ TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
   return copy;
 }
 
+bool TextureUploader::IsReduced(const Texture& texture) const {
+  return TextureShape(texture.Size(), texture.GetSampling(), mLimits).picture != texture.Size();
+}
+
 void TextureUploader::DeleteRetired() {
   glDeleteTextures(static_cast<GLsizei>(mRetired->size()), mRetired->data());
   mRetired->clear();

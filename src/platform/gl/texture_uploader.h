@@ -22,6 +22,9 @@ class TextureUploader {
   // Whether this context's copy of the texture has all that was written to it.
   bool IsCurrent(const engine::Texture& texture) const;
 
+  // Whether the device takes the texture only at a smaller size, which mixes its texels.
+  bool IsReduced(const engine::Texture& texture) const;
+
   void DeleteRetired();
 
  private:
