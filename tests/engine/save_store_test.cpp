@@ -43,6 +43,9 @@ class WatchedDisk : public FileOperations {
   std::error_code Rename(const Path& from, const Path& to) override {
     return Fails() ? FULL : FileOperations::Rename(from, to);
   }
+  std::error_code SetAside(const Path& file) override {
+    return Fails() ? FULL : FileOperations::SetAside(file);
+  }
 
   std::atomic<int> count = 0;
 

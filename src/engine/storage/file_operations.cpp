@@ -51,4 +51,6 @@ std::error_code FileOperations::Rename(const Path& from, const Path& to) {
   return error;
 }
 
+std::error_code FileOperations::SetAside(const Path& file) { return engine::SetAside(file); }
+
 }  // namespace engine

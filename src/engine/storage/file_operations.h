@@ -26,6 +26,9 @@ class FileOperations {
   virtual std::error_code Sync(const Path& path);
 
   virtual std::error_code Rename(const Path& from, const Path& to);
+
+  // Moves a damaged file out of the way, as engine::SetAside does.
+  virtual std::error_code SetAside(const Path& file);
 };
 
 }  // namespace engine

@@ -169,15 +169,10 @@ SaveFile::Reading SaveFile::Take(const Path& path) const {
 }
 
 void SaveFile::SetAside(const Path& path, const Reading& reading) {
-  Path aside;
-  std::error_code ignored;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside, ignored); ++number) {
-    aside = fmt::format("{}.damaged-{}", path.string(), number);
-  }
-  const std::error_code error = mDisk.Rename(path, aside);
+  const std::error_code error = mDisk.SetAside(path);
   if (error) mObstacle = error;
-  WriteLog(LogLevel::Warning, fmt::format("{} cannot be read; it is kept as {}", path.string(),
-                                          error ? "it is" : aside.filename().string()));
+  WriteLog(LogLevel::Warning, fmt::format("{} cannot be read; it is {}", path.string(),
+                                          error ? "left where it is" : "set aside as damaged"));
   // What is not a file cannot be read in place either.
   if (error && !reading.isFile) Refuse(path, error);
 }

@@ -41,4 +41,9 @@ std::error_code FaultyDisk::Rename(const Path& from, const Path& to) {
   return fault ? fault : FileOperations::Rename(from, to);
 }
 
+std::error_code FaultyDisk::SetAside(const Path& file) {
+  const std::error_code fault = Fault();
+  return fault ? fault : FileOperations::SetAside(file);
+}
+
 }  // namespace platform

@@ -20,6 +20,7 @@ class FaultyDisk final : public engine::FileOperations {
   std::error_code Write(const Path& file, std::string_view bytes) override;
   std::error_code Sync(const Path& path) override;
   std::error_code Rename(const Path& from, const Path& to) override;
+  std::error_code SetAside(const Path& file) override;
 
  private:
   std::error_code Fault() const;
