@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "engine/engine.h"
 #include "engine/host/application.h"
+#include "frame/global_info.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/heap.h"
 #include "platform/desktop/refusal_box.h"
@@ -47,7 +48,8 @@ int Play(const Options& options) {
 int Run(std::span<const std::string_view> arguments) try {
   const Options options = ParseOptions(arguments);
   if (!options.help && !options.version) return Play(options);
-  fmt::print("{}", options.help ? Usage() : "Kelvadra " KELVADRA_VERSION "\n");
+  using Vostrel::Scripts::GlobalInfo::versionName;
+  fmt::print("{}", options.help ? Usage() : fmt::format("Kelvadra {}\n", versionName));
   return EXIT_SUCCESS;
 } catch (const OptionError& error) {
   fmt::print(stderr, "kelvadra: {} (see --help)\n", error.what());

@@ -2,21 +2,25 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
+#include "config/board_geometry.h"
 #include "config/game_types.h"
 
 namespace Vostrel::Scripts::ConstDefine {
 
 // The contents of a whole board as pattern[y][x], with row 0 at the top.
-using BoardPattern = std::array<std::array<GridType, 9>, 9>;
+using BoardPattern = ByRow<GridType>;
 
-// A digit is the GridType of that number, and a dot is a blocked cell.
-consteval BoardPattern DrawPattern(const std::array<std::string_view, 9>& rows) {
+// A digit is the GridType of that number, and a dot is a blocked cell. A row of another length does
+// not compile.
+consteval BoardPattern DrawPattern(const std::array<std::string_view, Y_NUM>& rows) {
   BoardPattern pattern{};
   for (std::size_t y = 0; y < pattern.size(); ++y) {
+    if (rows[y].size() != pattern[y].size()) throw std::logic_error("a row of the wrong length");
     for (std::size_t x = 0; x < pattern[y].size(); ++x) {
-      const char cell = rows[y].at(x);
+      const char cell = rows[y][x];
       pattern[y][x] = cell == '.' ? GridType::None : static_cast<GridType>(cell - '0');
     }
   }

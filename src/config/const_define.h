@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "config/board_geometry.h"
 #include "config/board_patterns.h"
 #include "config/game_types.h"
 #include "engine/core/geometry.h"
@@ -12,9 +13,6 @@
 // The fixed numbers of the game. Lengths are in units of the 1080 x 1920 design.
 namespace Vostrel::Scripts::ConstDefine {
 
-inline constexpr int X_NUM = 9;
-inline constexpr int Y_NUM = 9;
-inline constexpr int SQUARE_NUM = 9;
 inline constexpr int X_WID = 114;
 inline constexpr int Y_HGT = 114;
 inline constexpr int PUT_SHAPE_COUNT = 3;
@@ -61,6 +59,19 @@ inline constexpr std::array<Vec2, Y_NUM> GRID_Y_BOUNDS{{
     {-290.5f, -407},
     {-407, -523.5f},
 }};
+
+// The edges are not evenly spaced, so they are given one by one. These checks catch an edge left
+// out, and a board that no longer fits the design's width.
+consteval bool AreEdgesInOrder(const auto& bounds, float direction) {
+  for (std::size_t i = 0; i < bounds.size(); ++i) {
+    const bool isContinued = i == 0 || bounds[i].x == bounds[i - 1].y;
+    if (!isContinued || (bounds[i].y - bounds[i].x) * direction <= 0) return false;
+  }
+  return true;
+}
+static_assert(AreEdgesInOrder(GRID_X_BOUNDS, 1) && AreEdgesInOrder(GRID_Y_BOUNDS, -1));
+static_assert(GRID_X_BOUNDS.back().y - GRID_X_BOUNDS.front().x <= BG_WIDTH);
+static_assert(X_NUM * X_WID <= BG_WIDTH);
 
 // The tray's slots, from its centre.
 inline constexpr std::array<Vec2, PUT_SHAPE_COUNT> SHAPE_POSITIONS{{{-356, 0}, {0, 0}, {356, 0}}};

@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "config/languages.h"
 #include "config/path_define.h"
-#include "config/res.h"
 #include "config/table_manager.h"
 #include "engine/core/strings.h"
 #include "engine/host/application.h"
@@ -15,23 +15,37 @@
 namespace Vostrel::Scripts::I18N {
 namespace {
 
-struct Language {
+// What the game needs of a language, found at compile time, so that a language whose column the
+// text table lacks does not compile.
+struct LanguageTexts {
   std::string_view code;
   std::string Tab_I18n::*column;
-  std::string_view font = Res::FONT_EN;
-  std::string_view materialPrefix = "font_en_";
+  std::string_view font;
+
+  std::string FontPath() const {
+    return fmt::format("{}/{}.asset", PathDefine::FONT_PATH_PRE, font);
+  }
+  // A material is named after its font, as "font_ja_title_Material".
+  std::string MaterialPrefix() const { return std::string(font) + '_'; }
 };
 
-constexpr Language ENGLISH{"en", &Tab_I18n::En};
-constexpr Language OTHER_LANGUAGES[] = {
-    {"de", &Tab_I18n::De},
-    {"es", &Tab_I18n::Es},
-    {"fr", &Tab_I18n::Fr},
-    {"it", &Tab_I18n::It},
-    {"pt", &Tab_I18n::Pt},
-    {"ja", &Tab_I18n::Ja, Res::FONT_JA, "font_ja_"},
-    {"ko", &Tab_I18n::Ko, Res::FONT_KO, "font_ko_"},
-};
+constexpr auto TEXTS = [] {
+  std::array<LanguageTexts, std::size(LANGUAGES)> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Language& language = LANGUAGES[i];
+    texts[i] = {language.code, Tab_I18n::FieldOf(language.column), language.font};
+  }
+  return texts;
+}();
+const LanguageTexts& ENGLISH = TEXTS.front();
+
+// RefreshMaterial takes a material's prefix off by its length.
+constexpr bool HaveFontNamesOfOneLength() {
+  return std::ranges::all_of(LANGUAGES, [](const Language& language) {
+    return language.font.size() == LANGUAGES[0].font.size();
+  });
+}
+static_assert(HaveFontNamesOfOneLength());
 
 constexpr std::string_view TRIM_CHARACTERS = "\n\r ";
 
@@ -43,9 +57,9 @@ constexpr std::string_view mSuffixList[] = {
 
 std::map<std::string_view, FontMaterialPtr> mNameMaterials;
 
-const Language& SystemLanguage() {
-  const auto* found = std::ranges::find(OTHER_LANGUAGES, App().Device().language, &Language::code);
-  return found == std::end(OTHER_LANGUAGES) ? ENGLISH : *found;
+const LanguageTexts& SystemLanguage() {
+  const auto found = std::ranges::find(TEXTS, App().Device().language, &LanguageTexts::code);
+  return found == TEXTS.end() ? ENGLISH : *found;
 }
 
 void InitMaterials(std::string_view prefix) {
@@ -70,15 +84,15 @@ std::string T(std::string_view key, std::string_view value) {
 }
 
 void Init() {
-  const Language& language = SystemLanguage();
-  fontAsset = AssetLoader::LoadAsset<Font>(language.font);
+  const LanguageTexts& language = SystemLanguage();
+  fontAsset = AssetLoader::LoadAsset<Font>(language.FontPath());
   needChangeFont = language.font != ENGLISH.font;
-  InitMaterials(language.materialPrefix);
+  InitMaterials(language.MaterialPrefix());
 }
 
 void RefreshMaterial(Label* label, std::string_view sharedMaterialName) {
   // Every language's prefix is as long as this one.
-  const std::size_t prefixLength = ENGLISH.materialPrefix.size();
+  const std::size_t prefixLength = ENGLISH.MaterialPrefix().size();
   if (!label || sharedMaterialName.size() < prefixLength) return;
   const auto found = mNameMaterials.find(sharedMaterialName.substr(prefixLength));
   if (found != mNameMaterials.end()) label->SetMaterial(found->second);

@@ -5,6 +5,7 @@
 // What this build of the game says about itself.
 namespace Vostrel::Scripts::GlobalInfo {
 
+// The one place of the version: the build reads it from this line for the package and --version.
 inline constexpr std::string_view versionName = "1.6.0";
 inline constexpr int versionNum = 14;
 

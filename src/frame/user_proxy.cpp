@@ -67,11 +67,11 @@ void UserProxy::OnRegister() {
 
 void UserProxy::CheckEventProgress() {
   if (IsEventProgressSound(userData)) return;
-  const auto isSound = [](UserData& read) {
-    return !RepairRecord(read) && IsEventProgressSound(read);
+  const auto repair = [](UserData& read) {
+    return RepairRecord(read) || !IsEventProgressSound(read);
   };
   const UserData source =
-      Saves().Recover(USER_DATA_SAVE_KEY, UserData(), {}, isSound).value_or(UserData());
+      Saves().Recover(USER_DATA_SAVE_KEY, UserData(), {}, repair).value_or(UserData());
   userData.curEventId = source.curEventId;
   userData.curEventLevel = source.curEventLevel;
   userData.eventStartTime = source.eventStartTime;

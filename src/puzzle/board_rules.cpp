@@ -6,10 +6,9 @@
 namespace OrvantelGame {
 namespace {
 
+using ConstDefine::BOX_SIDE;
 using ConstDefine::X_NUM;
 using ConstDefine::Y_NUM;
-
-constexpr int BOX_SIDE = 3;
 
 // A piece is taken to lie a little higher than it is drawn.
 constexpr float NUDGE_UP = 7;
@@ -91,8 +90,8 @@ std::optional<LineCells> GameManager::FullYLine(int x, bool includeShadow) const
 std::pair<std::optional<LineCells>, int> GameManager::FullSquare(int x, int y,
                                                                  bool includeShadow) const {
   if (!IsOnBoard({x, y})) return {std::nullopt, -1};
-  const Vec2i box = Vec2i{x, y} / BOX_SIDE;
-  return {ScanCells(box * BOX_SIDE, {BOX_SIDE, BOX_SIDE}, includeShadow), BOX_SIDE * box.y + box.x};
+  const Vec2i corner = Vec2i{x, y} / BOX_SIDE * BOX_SIDE;
+  return {ScanCells(corner, {BOX_SIDE, BOX_SIDE}, includeShadow), ConstDefine::BoxOf(x, y)};
 }
 
 LineCells GameManager::ScanCells(Vec2i first, Vec2i size, bool includeShadow) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/const_define.h"
 #include "foundation/singleton.h"
 #include "puzzle/board/block_grid.h"
 #include "puzzle/board/score_computer.h"
@@ -31,14 +32,17 @@ struct SingleUseData {
 // The filled cells of a row, a column or a box. It has a fixed size because the preview scans lines
 // at every frame.
 struct LineCells {
-  std::array<BlockGrid*, 9> cells{};
+  static_assert(ConstDefine::X_NUM == ConstDefine::Y_NUM &&
+                    ConstDefine::BOX_SIDE * ConstDefine::BOX_SIDE == ConstDefine::X_NUM,
+                "a full line is as long as every other line");
+  std::array<BlockGrid*, ConstDefine::X_NUM> cells{};
   std::size_t count = 0;
 
   bool IsFull() const { return count == cells.size(); }
 };
 
-using BlockGrids = std::array<std::array<Handle<BlockGrid>, 9>, 9>;  // Indexed [x][y].
-using TraySlots = std::array<Handle<Shape>, 3>;                      // Null for a used slot.
+using BlockGrids = ConstDefine::ByColumn<Handle<BlockGrid>>;                // Indexed [x][y].
+using TraySlots = std::array<Handle<Shape>, ConstDefine::PUT_SHAPE_COUNT>;  // Null for a used slot.
 
 // The game being played: its board, pieces, score and targets, its rules and its life.
 class GameManager final : public Singleton<GameManager> {

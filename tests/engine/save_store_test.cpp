@@ -430,6 +430,25 @@ TEST_F(SaveFiles, ADamagedValueComesFromTheLastGoodCopyOrStartsAfreshWhereItIsDa
   EXPECT_THAT(log.lines, Contains(HasSubstr("progress in SaveData is damaged")));
 }
 
+// A value found damaged by a check of its own, past what Load asks, is recovered with the same
+// repair, which says whether it found damage.
+TEST_F(SaveFiles, ACopyIsRecoveredOnlyWhenTheRepairFindsNothingInIt) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {R"({"progress": {"best": 7008}})", 7008},
+      {R"({"progress": {"best": -5}})", std::nullopt},
+      {R"({"other": 1})", std::nullopt},
+  };
+  for (const auto& [copy, recovered] : cases) {
+    SCOPED_TRACE(copy);
+    folder.Write("SaveData", R"({"progress": {"best": 12}})");
+    folder.Write("SaveData.bak", copy);
+    SaveStore store(folder.Path());
+    const std::optional<Progress> found = store.Recover("progress", Progress{}, {}, Repair);
+    EXPECT_EQ(found ? std::optional(found->best) : std::nullopt, recovered);
+    EXPECT_EQ(store.HasLostData(), !recovered);
+  }
+}
+
 TEST_F(SaveFiles, AFailingDiskIsToldOnceAndAgainOnlyAfterAWriteHasSucceeded) {
   std::atomic<bool> isFull = true;
   std::vector<bool> told;

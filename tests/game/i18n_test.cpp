@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "config/languages.h"
 #include "config/res.h"
 #include "config/table_manager.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/text_asset.h"
+#include "engine/text/utf8.h"
 #include "support/test_engine.h"
 
 namespace kelvadra {
@@ -24,23 +26,43 @@ std::string Remapped(std::string_view authored) {
   return label.Material()->name;
 }
 
-TEST(I18N, ChoosesTheColumnOfTheLanguage) {
+TEST(I18N, ChoosesTheColumnAndTheFontOfTheLanguage) {
   LoadTables();
   const Tab_I18n& row = *TableManager::GetI18nByID(KEY);
-  const std::pair<std::string, std::string> cases[] = {
-      {"en", row.En}, {"de", row.De}, {"fr", row.Fr}, {"es", row.Es}, {"pt", row.Pt},
-      {"it", row.It}, {"ja", row.Ja}, {"ko", row.Ko}, {"zh", row.En}, {"", row.En},
-  };
-  for (const auto& [language, text] : cases) {
+  std::vector<std::tuple<std::string, std::string, std::string_view>> cases;
+  for (const Language& language : LANGUAGES) {
+    cases.emplace_back(language.code, row.*Tab_I18n::FieldOf(language.column), language.font);
+  }
+  // Any other language is English, which comes first in the list.
+  for (const char* other : {"zh", ""}) cases.emplace_back(other, row.En, "font_en");
+  for (const auto& [language, text, font] : cases) {
+    SCOPED_TRACE(language);
     const TestEngine engine({.language = language});
-    EXPECT_EQ(I18N::T(KEY), text) << language;
+    EXPECT_EQ(I18N::T(KEY), text);
 
     I18N::Init();
-    const bool hasOwnFont = language == "ja" || language == "ko";
-    const std::string font = "font_" + (hasOwnFont ? language : "en");
-    EXPECT_EQ(I18N::needChangeFont, hasOwnFont);
+    EXPECT_EQ(I18N::needChangeFont, font != "font_en");
     EXPECT_EQ(I18N::fontAsset->Name(), font);
-    EXPECT_EQ(Remapped("font_en_yellow_btn_Material"), font + "_yellow_btn_Material");
+    EXPECT_EQ(Remapped("font_en_yellow_btn_Material"), std::string(font) + "_yellow_btn_Material");
+  }
+}
+
+// What a new language needs of the content: the build refuses it too, this says it in one place.
+TEST(I18N, EveryLanguageHasEachTextInAFontThatDrawsIt) {
+  LoadTables();
+  for (const Language& language : LANGUAGES) {
+    SCOPED_TRACE(language.code);
+    const TestEngine engine({.language = std::string(language.code)});
+    I18N::Init();
+    ASSERT_TRUE(I18N::fontAsset);
+    for (const Tab_I18n& row : *TableManager::GetI18n()) {
+      std::string_view text = row.*Tab_I18n::FieldOf(language.column);
+      EXPECT_NE(text.find_first_not_of(" \n"), text.npos) << row.Id;
+      while (!text.empty()) {
+        const char32_t character = TakeCharacter(text);
+        EXPECT_TRUE(I18N::fontAsset->Draws(character)) << row.Id << " U+" << std::hex << +character;
+      }
+    }
   }
 }
 

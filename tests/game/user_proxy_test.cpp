@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "config/configuration.h"
+#include "config/res.h"
+#include "config/table_manager.h"
 #include "engine/storage/save_file.h"
 #include "engine/storage/save_store.h"
 #include "foundation/log_manager.h"
@@ -181,6 +183,28 @@ TEST_F(UserDataStore, AbsentAndWronglyTypedFieldsAreFresh) {
   EXPECT_EQ(user.CurEventId(), -1);
   EXPECT_EQ(user.DynamicControlTypeEvent(), 101);
   EXPECT_TRUE(user.PopGDPR());
+}
+
+// Event 1 has 48 levels, so 50 is past its end: the last good copy gives the progress, or else it
+// starts afresh.
+TEST_F(UserDataStore, AnEventProgressPastTheEventsEndComesFromTheLastGoodCopy) {
+  const CapturedLog quiet;
+  const std::pair<int, int> cases[] = {{5, 5}, {50, 0}};
+  for (const auto& [copied, expected] : cases) {
+    SCOPED_TRACE(copied);
+    const auto progress = [](int level) {
+      return fmt::format(R"({{"user.data.save.key": {{"curEventId": 1, "curEventLevel": {}}}}})",
+                         level);
+    };
+    data.Write("SaveData", progress(50));
+    data.Write("SaveData.bak", progress(copied));
+    UserProxy& user = Relaunch();
+    TableManager::LoadTableInEditor(std::filesystem::path(KELVADRA_ASSETS) / Res::TABLE);
+    user.CheckEventProgress();
+    EXPECT_EQ(user.CurEventLevel(), expected);
+    EXPECT_EQ(user.CurEventId(), expected ? 1 : -1);
+    Saves().Flush();  // Before the next case writes the files.
+  }
 }
 
 TEST_F(UserDataStore, NumbersThatWouldOverflowAreFresh) {

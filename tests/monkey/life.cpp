@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "config/languages.h"
 #include "frame/game_facade.h"
 #include "monkey/monkey.h"
 #include "support/vandal.h"
@@ -11,7 +12,13 @@ namespace kelvadra {
 namespace {
 
 constexpr Vec2i SCREEN_SIZES[] = {{1080, 1920}, {540, 960}, {1080, 2400}, {1536, 2048}};
-constexpr const char* LANGUAGES[] = {"en", "de", "fr", "es", "pt", "it", "ja", "ko", "xx"};
+// The game's languages, and one that it does not know.
+const auto LANGUAGE_CODES = [] {
+  std::vector<std::string> codes;
+  for (const Language& language : LANGUAGES) codes.emplace_back(language.code);
+  codes.emplace_back("xx");
+  return codes;
+}();
 constexpr std::pair<int, int> EVENT_LEVELS[] = {{1, 1},  {1, 2},  {1, 48}, {2, 20},
                                                 {2, 47}, {3, 72}, {4, 120}};
 
@@ -69,7 +76,7 @@ bool PlayLife(std::uint64_t seed, Ledger& ledger, bool isTraced) {
   const TempFolder data;
   DeviceFacts facts{.screenSize = Pick(random, SCREEN_SIZES),
                     .unsafeMargins = {.top = Pick(random, std::array{0.f, 0.f, 60.f})},
-                    .language = Pick(random, LANGUAGES),
+                    .language = Pick(random, LANGUAGE_CODES),
                     .dataFolder = data.Path()};
   const bool isVandalised = random.Unit() < 0.2;
   ledger.memory = {.wallClock = platform::HeadlessHost::START};

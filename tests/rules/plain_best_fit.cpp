@@ -18,7 +18,7 @@ Hole FloodFrom(Matrix& matrix, Vec2i start) {
   for (std::size_t i = 0; i < hole.cells.size(); ++i) {
     for (const Vec2i step : {Vec2i{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
       const int x = hole.cells[i].x + step.x, y = hole.cells[i].y + step.y;
-      if (x < 0 || x > 8 || y < 0 || y > 8 || std::exchange(matrix[y][x], 1) == 1) continue;
+      if (x < 0 || x >= SIDE || y < 0 || y >= SIDE || std::exchange(matrix[y][x], 1) == 1) continue;
       hole.cells.emplace_back(x, y);
       hole.min = {std::min(hole.min.x, x), std::min(hole.min.y, y)};
       hole.max = {std::max(hole.max.x, x), std::max(hole.max.y, y)};
@@ -29,8 +29,8 @@ Hole FloodFrom(Matrix& matrix, Vec2i start) {
 
 std::vector<Hole> SmallHoles(Matrix matrix) {
   std::vector<Hole> holes;
-  for (int i = 0; i < 81; ++i) {
-    if (matrix[i / 9][i % 9] == 0) holes.push_back(FloodFrom(matrix, {i % 9, i / 9}));
+  for (int i = 0; i < SIDE * SIDE; ++i) {
+    if (matrix[i / SIDE][i % SIDE] == 0) holes.push_back(FloodFrom(matrix, {i % SIDE, i / SIDE}));
   }
   std::erase_if(holes, [](const Hole& hole) { return hole.cells.size() > 6; });
   return holes;
@@ -51,9 +51,9 @@ struct Band {
   int start, thickness;
 
   // The filled cells of a block, given by its lines and its cross-lines.
-  int Filled(const Matrix& matrix, int line, int lines, int cross = 0, int crosses = 9) const {
+  int Filled(const Matrix& matrix, int line, int lines, int cross = 0, int crosses = SIDE) const {
     int count = 0;
-    for (int i = std::max(line, 0); i < std::min(line + lines, 9); ++i) {
+    for (int i = std::max(line, 0); i < std::min(line + lines, SIDE); ++i) {
       for (int j = cross; j < cross + crosses; ++j) count += rows ? matrix[i][j] : matrix[j][i];
     }
     return count;
@@ -61,20 +61,21 @@ struct Band {
 
   bool Qualifies(const Matrix& matrix) const {
     const int filled = Filled(matrix, start, thickness);
-    if (thickness == 1) return filled / 9.0 >= 0.3 && Filled(matrix, start - 1, 3) == filled;
+    if (thickness == 1)
+      return filled / double(SIDE) >= 0.3 && Filled(matrix, start - 1, 3) == filled;
     for (int i = 0; i < thickness; ++i) {
       if (Filled(matrix, start + i, 1) == 0) return false;
     }
-    const double share = filled / (9.0 * thickness);
+    const double share = filled / double(SIDE * thickness);
     return share >= 0.25 && share < 1;
   }
 
-  std::array<bool, 9> BlockedCrossLines(const Matrix& matrix) const {
+  std::array<bool, SIDE> BlockedCrossLines(const Matrix& matrix) const {
     const auto freeAt = [&](int j) {
-      return j < 0 || j > 8 ? 0 : thickness - Filled(matrix, start, thickness, j, 1);
+      return j < 0 || j >= SIDE ? 0 : thickness - Filled(matrix, start, thickness, j, 1);
     };
-    std::array<bool, 9> blocked{};
-    for (int j = 0; j < 9 && thickness >= 3; ++j) {
+    std::array<bool, SIDE> blocked{};
+    for (int j = 0; j < SIDE && thickness >= 3; ++j) {
       if (freeAt(j) != thickness || freeAt(j - 1) == thickness) continue;
       int first = j, last = j;
       while (freeAt(last + 1) == thickness) ++last;
@@ -93,9 +94,9 @@ struct Band {
 
   // The board with everything filled in that is outside the band or blocked.
   Matrix Grid(Matrix matrix) const {
-    const std::array<bool, 9> blocked = BlockedCrossLines(matrix);
-    for (int i = 0; i < 9; ++i) {
-      for (int j = 0; j < 9; ++j) {
+    const std::array<bool, SIDE> blocked = BlockedCrossLines(matrix);
+    for (int i = 0; i < SIDE; ++i) {
+      for (int j = 0; j < SIDE; ++j) {
         if (i < start || i >= start + thickness || blocked[j])
           matrix[rows ? i : j][rows ? j : i] = 1;
       }
@@ -107,9 +108,9 @@ struct Band {
     for (const Vec2i cell : piece) matrix[cell.y][cell.x] = 1;
     int count = 0;
     for (int i = start; i < start + thickness; ++i) {
-      count += Filled(matrix, i, 1) == 9;
-      if (i % 3 != 0 || i + 3 > start + thickness) continue;
-      for (const int j : {0, 3, 6}) count += Filled(matrix, i, 3, j, 3) == 9;
+      count += Filled(matrix, i, 1) == SIDE;
+      if (i % BOX != 0 || i + BOX > start + thickness) continue;
+      for (int j = 0; j < SIDE; j += BOX) count += Filled(matrix, i, BOX, j, BOX) == BOX * BOX;
     }
     return count;
   }
@@ -155,7 +156,7 @@ StatusList BestFitStatus(const Matrix& matrix) {
   }
   for (int thickness = 4; thickness >= 1; --thickness) {
     for (const bool rows : {true, false}) {
-      for (Band band{rows, 0, thickness}; band.start <= 9 - thickness; ++band.start) {
+      for (Band band{rows, 0, thickness}; band.start <= SIDE - thickness; ++band.start) {
         if (band.Qualifies(matrix)) AddBandFits(matrix, band, list);
       }
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "config/board_geometry.h"
 #include "puzzle/generator/shape_status.h"
 
 // The generator's simulation written the obvious way, a cell at a time. The tests and the benchmark
@@ -10,7 +11,11 @@
 // the same ties.
 namespace kelvadra::plain {
 
-using Matrix = std::array<std::array<int, 9>, 9>;  // [y][x]
+inline constexpr int SIDE = ConstDefine::X_NUM;
+inline constexpr int BOX = ConstDefine::BOX_SIDE;
+static_assert(ConstDefine::Y_NUM == SIDE);
+
+using Matrix = std::array<std::array<int, SIDE>, SIDE>;  // [y][x]
 
 struct Trial {
   Vec2i position{};

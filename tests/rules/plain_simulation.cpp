@@ -24,9 +24,11 @@ Trial Try(Matrix matrix, const CatalogueShape& shape, Vec2i position,
     ++trial.result.ClearRowColumnsCount;
     for (int y = top; y < top + height; ++y) std::fill_n(&trial.after[y][left], width, 0);
   };
-  for (int row = 0; row < shape.height; ++row) clearIfFull(0, position.y + row, 9, 1);
-  for (int column = 0; column < shape.width; ++column) clearIfFull(position.x + column, 0, 1, 9);
-  for (int box = 0; box < 9; ++box) clearIfFull(box % 3 * 3, box / 3 * 3, 3, 3);
+  for (int row = 0; row < shape.height; ++row) clearIfFull(0, position.y + row, SIDE, 1);
+  for (int column = 0; column < shape.width; ++column) clearIfFull(position.x + column, 0, 1, SIDE);
+  for (int top = 0; top < SIDE; top += BOX) {
+    for (int left = 0; left < SIDE; left += BOX) clearIfFull(left, top, BOX, BOX);
+  }
   if (trial.result.ClearRowColumnsCount == 0) return trial;
 
   trial.result.CanClearBoard = trial.after == Matrix{};
@@ -39,7 +41,7 @@ Trial Try(Matrix matrix, const CatalogueShape& shape, Vec2i position,
 
 Matrix ToMatrix(GridMatrix cells) {
   Matrix matrix{};
-  for (int i = 0; i < 81; ++i) matrix[i / 9][i % 9] = cells.At(i / 9, i % 9);
+  for (int i = 0; i < SIDE * SIDE; ++i) matrix[i / SIDE][i % SIDE] = cells.At(i / SIDE, i % SIDE);
   return matrix;
 }
 
@@ -55,9 +57,9 @@ std::vector<Vec2i> CellsOf(const CatalogueShape& shape, Vec2i position) {
 std::vector<Trial> Trials(const Matrix& matrix, const CatalogueShape& shape) {
   const std::vector<Vec2i> cells = CellsOf(shape, {0, 0});
   std::vector<Trial> trials;
-  trials.reserve(81);
-  for (int y = 0; y <= 9 - shape.height; ++y) {
-    for (int x = 0; x <= 9 - shape.width; ++x) {
+  trials.reserve(SIDE * SIDE);
+  for (int y = 0; y <= SIDE - shape.height; ++y) {
+    for (int x = 0; x <= SIDE - shape.width; ++x) {
       bool fits = true;
       for (const Vec2i& cell : cells) fits = fits && matrix[y + cell.y][x + cell.x] == 0;
       if (fits) trials.push_back(Try(matrix, shape, {x, y}, cells));

@@ -198,7 +198,7 @@ TEST_F(Cooker, NamesTheFileThatItCannotCook) {
 }
 
 TEST_F(Cooker, NamesTheLineOfACharacterThatItsFontDoesNotDraw) {
-  content.Write("fonts/fonts.json", R"({"font_ko": {"columns": ["Ko"], "thinning": 0, "depth": 1,
+  content.Write("fonts/fonts.json", R"({"font_ko": {"thinning": 0, "depth": 1,
       "file": "/usr/share/fonts/truetype/nanum/NanumSquareRoundEB.ttf"}})");
   content.Write("fonts/materials.json", R"({"plain": [{}]})");
 
@@ -218,8 +218,9 @@ TEST_F(Cooker, HoldsEveryColumnOfAFontToItAfterEachEdit) {
   project.Write("NOTICE.md", "licences");
   const fs::path texts = project.Write("content/tables/i18n.csv", "Id,En,It\nGOOD,Play,Giocherò\n");
   project.Write("content/fonts/materials.json", R"({"plain": [{}]})");
-  project.Write("content/fonts/fonts.json", R"({"font_en": {"columns": ["En", "It"],
-      "thinning": 0, "depth": 1, "file": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}})");
+  project.Write(
+      "content/fonts/fonts.json",
+      R"({"font_en": {"thinning": 0, "depth": 1, "file": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}})");
   const auto cook = [&] {
     ChildProcess cooker(
         {KELVADRA_COOKER, project.Path() / "content", assets.Path(), work.Path() / "record.json"});

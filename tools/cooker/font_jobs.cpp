@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "config/languages.h"
 #include "config/path_define.h"
 #include "cooker/job.h"
 #include "engine/text/font_loaders.h"
@@ -32,12 +33,22 @@ auto Reading(const fs::path& file, auto read) {
   }
 }
 
+// The text columns of the languages that the font draws.
+std::vector<std::string> ColumnsOf(std::string_view font) {
+  std::vector<std::string> columns;
+  for (const Language& language : LANGUAGES) {
+    if (language.font == font) columns.emplace_back(language.column);
+  }
+  return columns;
+}
+
 std::vector<FontSource> ReadFontList(const fs::path& file) {
   return Reading(file, [](const std::string& bytes) {
     std::vector<FontSource> fonts;
     for (const auto& [name, font] : json::parse(bytes).get<json::object_t>()) {
-      fonts.push_back(
-          {name, font.at("file"), font.at("columns"), font.at("thinning"), font.at("depth")});
+      const std::vector<std::string> columns = ColumnsOf(name);
+      if (columns.empty()) throw std::runtime_error(name + " draws none of the game's languages");
+      fonts.push_back({name, font.at("file"), columns, font.at("thinning"), font.at("depth")});
     }
     return fonts;
   });

@@ -42,7 +42,7 @@ void RunOutOfSpace(Player& player) {
 
 // Drops an upright bar into the gap of as many rows, with its lowest cell at `foot`.
 void ClearRows(Player& player, int count, Cell foot, GridType color, bool emptiesBoard = false) {
-  BoardPicture rows(ConstDefine::Y_NUM, ".........");
+  BoardPicture rows(ConstDefine::Y_NUM, std::string(ConstDefine::X_NUM, '.'));
   if (!emptiesBoard) rows[foot.y < 6 ? 8 : 0] = "55..44.77";
   for (int y = foot.y; y > foot.y - count; --y) {
     rows[y] = "112233446";

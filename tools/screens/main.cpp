@@ -1,14 +1,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <thread>
 #include <vector>
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "config/languages.h"
 #include "foundation/namespaces.h"
 #include "screens/contact_sheet.h"
 #include "screens/studio.h"
@@ -20,14 +22,12 @@ namespace {
 constexpr std::string_view USAGE = R"(Usage: kelvadra-screens FOLDER [OPTION]...
 Draws every screen into FOLDER/<shape>/<tour>/, with a contact sheet beside each of these folders.
 
-  --language CODE  only de, en, es, fr, it, ja, ko or pt
+  --language CODE  only one of {}
   --shape SHAPE    only 9x16, 9x20 or 3x4
   --screen NAME    only the pictures whose name begins so, such as home or classic-revive
   --full           at full size instead of a third of it
   --textures SIDE  as on a device whose textures have no side longer than SIDE pixels
 )";
-
-constexpr std::string_view LANGUAGES[] = {"de", "en", "es", "fr", "it", "ja", "ko", "pt"};
 
 constexpr std::pair<std::string_view, Vec2i> SHAPES[] = {
     {"9x16", {1080, 1920}}, {"9x20", {1080, 2400}}, {"3x4", {1440, 1920}}};
@@ -117,9 +117,9 @@ std::vector<std::filesystem::path> StartTours(const Choice& choice, Crew& crew) 
       const auto& folder = folders.emplace_back(choice.folder / shape / tour.name);
       std::filesystem::remove_all(folder);
       std::filesystem::create_directories(folder);
-      for (const std::string_view language : LANGUAGES) {
-        if (!language.starts_with(choice.language)) continue;
-        const DeviceFacts facts{.screenSize = size, .language = std::string(language)};
+      for (const Language& language : LANGUAGES) {
+        if (!language.code.starts_with(choice.language)) continue;
+        const DeviceFacts facts{.screenSize = size, .language = std::string(language.code)};
         crew.Start(tour, {facts, choice.scale, choice.textures, folder, std::string(tour.name),
                           choice.screen});
       }
@@ -149,7 +149,8 @@ bool DrawScreens(const Choice& choice) {
 int main(int count, char** arguments) {
   const auto choice = kelvadra::ParseChoice(std::span(arguments, count).subspan(1));
   if (!choice) {
-    fmt::print(stderr, "{}", kelvadra::USAGE);
+    const auto codes = kelvadra::LANGUAGES | std::views::transform(&kelvadra::Language::code);
+    fmt::print(stderr, fmt::runtime(kelvadra::USAGE), fmt::join(codes, ", "));
     return 2;
   }
   try {

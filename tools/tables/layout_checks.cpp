@@ -35,6 +35,7 @@ std::optional<BoardFlaw> FindFlaw(const BoardCells& board) {
   const GridMatrix filled = OccupiedCells(board);
   const GridMatrix blocked = BlockedCells(board);
   GridMatrix stranded = ~blocked;
+  static_assert(ConstDefine::SQUARE_NUM == GridMatrix::SIDE, "a row, a column and a box by index");
   for (int i = 0; i < GridMatrix::SIDE; ++i) {
     for (const auto& [name, line] : {std::pair{"row", GridMatrix::Rows(i)},
                                      {"column", GridMatrix::Columns(i)},

@@ -1,16 +1,12 @@
 #include <set>
 
+#include "config/languages.h"
 #include "tables/table_checks.h"
 
 namespace kelvadra {
 namespace {
 
 using Row = Tab_I18n;
-
-constexpr Column<Row, std::string> LANGUAGES[] = {
-    {"En", &Row::En}, {"De", &Row::De}, {"Fr", &Row::Fr}, {"Ja", &Row::Ja},
-    {"Ko", &Row::Ko}, {"Es", &Row::Es}, {"Pt", &Row::Pt}, {"It", &Row::It},
-};
 
 // Every run of small letters between two per cent signs, such as %n%.
 std::multiset<std::string_view> MarkersOf(std::string_view text) {
@@ -28,13 +24,14 @@ std::multiset<std::string_view> MarkersOf(std::string_view text) {
 
 void CheckTexts(TableSource& source) {
   for (const Row& row : source.Tables().GetI18n()) {
-    for (const auto& [language, field] : LANGUAGES) {
-      const std::string& text = row.*field;
+    for (const Language& language : LANGUAGES) {
+      const std::string_view column = language.column;
+      const std::string& text = row.*Row::FieldOf(column);
       if (text.find_first_not_of(" \n") == text.npos) {
-        source.Refuse(row, "{} has no text in {}", row.Id, language);
+        source.Refuse(row, "{} has no text in {}", row.Id, column);
       } else if (MarkersOf(text) != MarkersOf(row.En)) {
         source.Refuse(row, "{} has [{}] in En but [{}] in {}", row.Id,
-                      fmt::join(MarkersOf(row.En), " "), fmt::join(MarkersOf(text), " "), language);
+                      fmt::join(MarkersOf(row.En), " "), fmt::join(MarkersOf(text), " "), column);
       }
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -158,6 +159,16 @@ struct Tab_I18n {
                       Column{"En", &Row::En}, Column{"De", &Row::De}, Column{"Fr", &Row::Fr},
                       Column{"Ja", &Row::Ja}, Column{"Ko", &Row::Ko}, Column{"Es", &Row::Es},
                       Column{"Pt", &Row::Pt}, Column{"It", &Row::It}};
+  }
+  // The field of a column, by its name. A name that the record lacks does not compile where the
+  // field is needed at compile time.
+  static constexpr std::string Tab_I18n::*FieldOf(std::string_view column) {
+    std::string Tab_I18n::*found = nullptr;
+    std::apply(
+        [&](const auto&... each) { ((each.name == column ? found = each.field : found), ...); },
+        Columns());
+    if (!found) throw std::invalid_argument("the text table has no such column");
+    return found;
   }
   void Deserialize(quilmo::TableReader& reader);
 };

@@ -42,21 +42,22 @@ class SaveStore : public EnginePart<SaveStore> {
     const SavedValue* stored = Find(key, settings);
     if (!stored) return false;
     if (ReadWhole(*stored, value, repair)) return true;
-    std::optional<T> copy = Recover(key, fresh, settings, [&](T& read) { return !repair(read); });
+    std::optional<T> copy = Recover(key, fresh, settings, repair);
     if (copy) value = std::move(*copy);
     Save(key, value, settings);
     return true;
   }
 
   // For a value found damaged: the value from the last good copy of the file, as it was when the
-  // file was first read, when the copy holds it whole and `isSound` accepts it. Either way the
-  // damage is logged, and a value that has no such copy counts as lost.
-  template <class T, class IsSound>
+  // file was first read, when the copy holds it whole and `repair` finds nothing in it to put right
+  // (the same question that Load asks). Either way the damage is logged, and a value that has no
+  // such copy counts as lost.
+  template <class T, class Repair>
   std::optional<T> Recover(std::string_view key, T fresh, const SaveSettings& settings,
-                           IsSound isSound) {
+                           Repair repair) {
     const SavedValue* kept = FindInCopy(key, settings);
     bool isWhole = true;
-    const bool isKept = kept && ReadJson((*kept)(), fresh, isWhole) && isWhole && isSound(fresh);
+    const bool isKept = kept && ReadJson((*kept)(), fresh, isWhole) && isWhole && !repair(fresh);
     ReportDamage(key, settings, isKept);
     return isKept ? std::optional(std::move(fresh)) : std::nullopt;
   }

@@ -5,12 +5,14 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <ranges>
 
 #include <SDL.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "config/languages.h"
 #include "platform/desktop/desktop_facts.h"
 
 namespace platform {
@@ -101,6 +103,10 @@ constexpr Sentences SENTENCES[] = {
      "데이터 폴더의 경로가 너무 길어요.\n경로가 더 짧은 폴더를 고른 다음 게임을 다시 시작해 "
      "주세요."},
 };
+// One for each of the game's languages, in their order, English first.
+static_assert(std::ranges::equal(SENTENCES | std::views::transform(&Sentences::language),
+                                 Vostrel::Scripts::LANGUAGES |
+                                     std::views::transform(&Vostrel::Scripts::Language::code)));
 
 std::string_view SentenceOf(RefusalKind kind, std::string_view language) {
   const auto* found = std::ranges::find(SENTENCES, language, &Sentences::language);

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "config/board_geometry.h"
 #include "foundation/singleton.h"
 
 namespace Vostrel::Scripts::Game {
 
 // The board on which a level starts: the GridType of each cell, row by row from the top.
 struct EventLevel {
-  std::array<int, 81> LevelGridData{};
+  std::array<int, ConstDefine::CELL_NUM> LevelGridData{};
 };
 
 // Reads the layouts of the adventure's levels.

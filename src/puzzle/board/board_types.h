@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "config/board_geometry.h"
 #include "config/game_types.h"
 
 namespace OrvantelGame {
@@ -25,7 +26,7 @@ struct GridData {
 };
 
 // The saved cells, indexed [x][y]. A cleared record has none.
-using GridDatas = std::array<std::array<std::optional<GridData>, 9>, 9>;
+using GridDatas = ConstDefine::ByColumn<std::optional<GridData>>;
 
 // A cleared row, column or box, by its index, and the colour of the piece that completed it.
 struct ClearInfo {

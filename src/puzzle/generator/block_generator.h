@@ -54,7 +54,7 @@ class BlockGenerator {
                                               std::span<const int> avoidDuplicationList = {}) const;
 
   // The simulation, in simulation.cpp.
-  static constexpr int CalSquareIndexFromGridPos(int x, int y) { return 3 * (y / 3) + x / 3; }
+  static constexpr int CalSquareIndexFromGridPos(int x, int y) { return ConstDefine::BoxOf(x, y); }
   static int CalMatrixFillPercent(GridMatrix matrix);
   static bool ShapeCanPutInBoard(GridMatrix matrix, const CatalogueShape& shape, Vec2i position);
   static bool TryShapeCanPutInBoard(GridMatrix matrix, const CatalogueShape& shape);

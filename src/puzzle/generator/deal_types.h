@@ -3,12 +3,13 @@
 #include <array>
 #include <span>
 
+#include "config/board_geometry.h"
 #include "config/game_types.h"
 
 namespace OrvantelGame {
 
 // What every cell of the board holds, indexed [x][y].
-using BoardCells = std::array<std::array<GridType, 9>, 9>;
+using BoardCells = ConstDefine::ByColumn<GridType>;
 
 // One generated piece.
 struct ShapeContent {

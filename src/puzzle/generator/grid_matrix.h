@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "config/board_geometry.h"
 #include "engine/core/geometry.h"
 #include "foundation/namespaces.h"
 
@@ -15,8 +16,10 @@ class GridMatrix {
   __extension__ using Bits = unsigned __int128;
 
  public:
-  static constexpr int SIDE = 9;
-  static constexpr int CELLS = SIDE * SIDE;
+  static constexpr int SIDE = ConstDefine::X_NUM;
+  static constexpr int CELLS = ConstDefine::CELL_NUM;
+  static_assert(ConstDefine::Y_NUM == SIDE, "one side serves rows and columns alike");
+  static_assert(CELLS <= 128, "a board is one bit a cell in 128 bits");
 
   class Iterator {
    public:
@@ -95,10 +98,14 @@ class GridMatrix {
   Bits mBits = 0;
 };
 
-// The nine 3 x 3 boxes, left to right and then top to bottom.
-inline constexpr std::array<GridMatrix, 9> squareClearList = [] {
-  std::array<GridMatrix, 9> boxes;
-  for (int box = 0; box < 9; ++box) boxes[box] = GridMatrix::Block(box % 3 * 3, box / 3 * 3, 3, 3);
+// The boxes, left to right and then top to bottom.
+inline constexpr std::array<GridMatrix, ConstDefine::SQUARE_NUM> squareClearList = [] {
+  using namespace ConstDefine;
+  std::array<GridMatrix, SQUARE_NUM> boxes;
+  for (int box = 0; box < SQUARE_NUM; ++box) {
+    const int x = box % BOXES_ACROSS * BOX_SIDE, y = box / BOXES_ACROSS * BOX_SIDE;
+    boxes[box] = GridMatrix::Block(x, y, BOX_SIDE, BOX_SIDE);
+  }
   return boxes;
 }();
 

@@ -10,6 +10,9 @@ struct Line {
   bool isBox = false;
 };
 
+// A row, a column and a box for each index, each with as many cells as the others.
+static_assert(ConstDefine::SQUARE_NUM == GridMatrix::SIDE &&
+              ConstDefine::BOX_SIDE * ConstDefine::BOX_SIDE == GridMatrix::SIDE);
 constexpr auto LINES = [] {
   std::array<Line, 3 * GridMatrix::SIDE> lines;
   for (int i = 0; i < GridMatrix::SIDE; ++i) {

@@ -53,12 +53,20 @@ void AddBoard(CoreGameView& view) {
       Named("gameZoneComboImage", AddPlate(view.BoardTransform, "tex_board_glow", {}, frameSize));
   view.gameZoneComboImage->color = CLEAR;
 
+  // A column's effect lies across the middle row, a row's along the middle column, and a box's on
+  // its middle cell. The anchors are made by index, a column's, a row's and a box's in turn.
+  using namespace ConstDefine;
+  static_assert(X_NUM == SQUARE_NUM && Y_NUM == SQUARE_NUM);
   Node& anchors = AddNode(view.BoardTransform, "clearEffects");
-  for (int i = 0; i < ConstDefine::SQUARE_NUM; ++i) {
-    view.vfxXPutTrans.emplace_back(AddNode(anchors, "vfxXPutTrans", CellCentre(i, 4)));
-    view.vfxYPutTrans.emplace_back(AddNode(anchors, "vfxYPutTrans", CellCentre(4, i)));
+  const Vec2 middle = Vec2{X_NUM - 1, Y_NUM - 1} / 2.f;
+  const float boxMiddle = (BOX_SIDE - 1) / 2.f;
+  for (int i = 0; i < SQUARE_NUM; ++i) {
+    const Vec2 box{i % BOXES_ACROSS * BOX_SIDE + boxMiddle,
+                   i / BOXES_ACROSS * BOX_SIDE + boxMiddle};
+    view.vfxXPutTrans.emplace_back(AddNode(anchors, "vfxXPutTrans", CellCentre(i, middle.y)));
+    view.vfxYPutTrans.emplace_back(AddNode(anchors, "vfxYPutTrans", CellCentre(middle.x, i)));
     view.vfxSquarePutTrans.emplace_back(
-        AddNode(anchors, "vfxSquarePutTrans", CellCentre(i % 3 * 3 + 1, i / 3 * 3 + 1)));
+        AddNode(anchors, "vfxSquarePutTrans", CellCentre(box.x, box.y)));
   }
 }
 

@@ -7,8 +7,14 @@ namespace kelvadra {
 
 inline constexpr float BOARD_FRAME = 1074;
 
-// The centre of a cell, from the centre of the board.
-inline Vec2 CellCentre(int x, int y) { return Vec2{x - 4, 4 - y} * (1047.f / 9); }
+// The centre of a cell, from the centre of the board, which the outer edges of the cells span.
+inline Vec2 CellCentre(float x, float y) {
+  using namespace ConstDefine;
+  const Vec2 span{GRID_X_BOUNDS.back().y - GRID_X_BOUNDS.front().x,
+                  GRID_Y_BOUNDS.front().x - GRID_Y_BOUNDS.back().y};
+  const Vec2 middle = Vec2{X_NUM - 1, Y_NUM - 1} / 2.f;
+  return Vec2{x - middle.x, middle.y - y} * (span / Vec2{X_NUM, Y_NUM});
+}
 
 // What lies above the board: the score or the targets, and the combo bar.
 void AddHeader(CoreGameView& view);
