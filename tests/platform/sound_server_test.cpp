@@ -106,17 +106,22 @@ TEST(SoundServers, OneThatStopsAnsweringNeverHoldsUpTheQuit) {
   }
 }
 
-TEST(SoundServers, SoundComesBackFromOneStartedAnew) {
+// The music plays on through the change, and so the new stream never sleeps.
+TEST(SoundServers, SoundComesBackFromOneStartedAnewWithTheMusic) {
   const VirtualDisplay display({1024, 768});
   const TempFolder folder, data;
   SoundServer server(folder.Path());
   if (!server.IsReady()) GTEST_SKIP() << "no sound server would start: " << server.Errors();
+  data.Write("SaveData", R"({"user.data.save.key": {"firstEnterGame": false},
+                             "setting.data.save.key": {"musicOpened": true, "guideEnd": true}})");
   ChildProcess program = StartGame(server, data);
-  ASSERT_TRUE(Eventually([&] { return server.HasStream(); })) << program.Errors();
+  ASSERT_TRUE(Eventually([&] { return server.Plays(); })) << program.Errors();
   server.End();
   const SoundServer next(folder.Path());
   ASSERT_TRUE(next.IsReady()) << next.Errors();
-  EXPECT_TRUE(Eventually([&] { return next.HasStream(); })) << program.Errors();
+  EXPECT_TRUE(Eventually([&] { return next.Plays(); })) << program.Errors();
+  std::this_thread::sleep_for(3s);  // Longer than a silence before the device is put to sleep.
+  EXPECT_TRUE(next.Plays());
   program.Signal(SIGTERM);
   EXPECT_EQ(program.Wait(), 0) << program.Errors();
 }
