@@ -57,8 +57,9 @@ OwnFile OpenOwnFile(const std::filesystem::path& path, int flags) {
     return {.obstacle = ReadObstacle::Unreadable, .error = error};
   }
   struct stat facts = {};
-  if (fstat(*file, &facts) != 0)
+  if (fstat(*file, &facts) != 0) {
     return {.obstacle = ReadObstacle::Unreadable, .error = LastError()};
+  }
   if (!S_ISREG(facts.st_mode)) return {.obstacle = ReadObstacle::NotAFile};
   return {.descriptor = std::move(file)};
 }
