@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/core/files.h"
 #include "engine/host/application.h"
+#include "engine/storage/file_operations.h"
 
 namespace kelvadra {
 
@@ -18,29 +18,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // A link at the folder's name would take the lines elsewhere.
-void MakeFolder(const fs::path& folder) {
+void MakeFolder(engine::FileOperations& disk, const fs::path& folder) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(folder, error);
-  if (fs::exists(status) && !fs::is_directory(status)) SetAside(folder);
+  if (fs::exists(status) && !fs::is_directory(status)) disk.SetAside(folder);
   fs::create_directory(folder, error);
 }
 
-// Whatever else has the name is set aside, once: a link there would take the lines elsewhere, and a
-// pipe would hold up the quit for ever.
-int OpenToAppend(const fs::path& path) {
-  MakeFolder(path.parent_path());
-  for (bool isSetAside = false;; isSetAside = true) {
-    const int file =
-        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-             S_IRUSR | S_IWUSR);
-    const int error = errno;
-    struct stat facts = {};
-    if (file >= 0 && fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) return file;
-    if (file >= 0) close(file);
-    // A link, a pipe without a reader and a folder refuse to be opened like this.
-    const bool isOther = file >= 0 || error == ELOOP || error == ENXIO || error == EISDIR;
-    if (!isOther || isSetAside || SetAside(path)) return -1;
-  }
+// A link at the name would take the lines elsewhere, and a pipe would hold up the quit for ever.
+int OpenToAppend(engine::FileOperations& disk, const fs::path& path) {
+  MakeFolder(disk, path.parent_path());
+  return disk.Open(path, O_WRONLY | O_APPEND | O_CREAT).descriptor.Release();
 }
 
 }  // namespace
@@ -78,14 +66,14 @@ void Outbox::Work(const std::stop_token& stop) {
 
 // A line that cannot be written is lost, as an event may be on its way to a real service.
 void Outbox::Write(const std::string& line) const {
-  int file = OpenToAppend(mFile);
+  engine::FileOperations disk;
+  int file = OpenToAppend(disk, mFile);
   struct stat facts = {};
   if (file >= 0 && fstat(file, &facts) == 0 &&
       static_cast<std::uintmax_t>(facts.st_size) + line.size() > MAX_BYTES) {
     close(file);
-    std::error_code error;
-    std::filesystem::rename(mFile, mFile.string() + ".old", error);
-    file = error ? -1 : OpenToAppend(mFile);
+    const std::error_code error = disk.Rename(mFile, fs::path(mFile) += ".old");
+    file = error ? -1 : OpenToAppend(disk, mFile);
   }
   if (file < 0) return;
   for (std::string_view left = line; !left.empty();) {

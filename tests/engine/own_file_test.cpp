@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/files.h"
+#include "engine/storage/file_operations.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -39,6 +41,39 @@ TEST(OwnFile, ReadsOnlyARegularFileWithinItsLimitAndFollowsNoLink) {
     EXPECT_EQ(read.bytes.has_value(), obstacle == ReadObstacle::None) << name;
   }
   EXPECT_EQ(ReadOwnFile(folder.Path() / "small", LIMIT).bytes, "{}");
+}
+
+// The data folder's lock is opened to be read and the outbox's files to be appended to; whatever
+// else has the name is set aside for a file of the program's own either way.
+TEST(OwnFile, OpensOnlyARegularFileForAnyUseAndSetsAsideWhatElseHasTheName) {
+  TempFolder folder;
+  const fs::path outside = folder.Write("outside", "someone else's");
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& at, const fs::path& outside);
+    fs::file_type type;
+  } cases[] = {
+      {"link", [](const fs::path& at, const fs::path& to) { fs::create_symlink(to, at); },
+       fs::file_type::symlink},
+      {"folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
+       fs::file_type::directory},
+      {"pipe", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), 0600); },
+       fs::file_type::fifo},
+  };
+  for (const int flags : {O_RDONLY | O_CREAT, O_WRONLY | O_APPEND | O_CREAT}) {
+    for (const auto& [name, make, type] : cases) {
+      SCOPED_TRACE(testing::Message() << name << " opened with " << flags);
+      const fs::path at = folder.Path() / name;
+      make(at, outside);
+      const OwnFile opened = FileOperations().Open(at, flags);
+      EXPECT_TRUE(opened.descriptor);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at)));
+      EXPECT_EQ(fs::symlink_status(fs::path(at) += ".damaged-1").type(), type);
+      fs::remove_all(at);
+      fs::remove_all(fs::path(at) += ".damaged-1");
+    }
+  }
+  EXPECT_EQ(ReadFile(outside), "someone else's");
 }
 
 TEST(OwnFile, APermissionErrorIsToldApartFromDamage) {

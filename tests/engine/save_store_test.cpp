@@ -75,6 +75,24 @@ class ForeignFiles : public FileOperations {
   std::set<std::string> mNames;
 };
 
+// A file system that lacks the rename that keeps the new name, as those served through FUSE do, and
+// perhaps hard links as well.
+class LackingDisk : public FileOperations {
+ public:
+  explicit LackingDisk(bool hasLinks) : mHasLinks(hasLinks) {}
+
+  std::error_code RenameNoReplace(const Path&, const Path&) override {
+    return make_error_code(std::errc::invalid_argument);
+  }
+  std::error_code Link(const Path& from, const Path& to) override {
+    if (mHasLinks) return FileOperations::Link(from, to);
+    return make_error_code(std::errc::operation_not_permitted);
+  }
+
+ private:
+  bool mHasLinks;
+};
+
 class SaveFiles : public testing::Test {
  protected:
   void Store(std::string value, const SaveSettings& settings = {}) {
@@ -255,6 +273,42 @@ TEST_F(SaveFiles, AChangedBitAnywhereIsDamageAndTheLastGoodCopyIsRead) {
     setAside += std::filesystem::remove(folder.Path() / "SaveData.damaged-1");
   }
   EXPECT_EQ(setAside, static_cast<int>(good.size() * 8));
+}
+
+TEST_F(SaveFiles, WhereTheSystemLacksACallADamagedFileIsSetAsideAllTheSameAndNothingReplaced) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;
+  } cases[] = {
+      {"text", [](const fs::path& at) { ASSERT_TRUE(WriteFile(at, "{damaged")); },
+       fs::file_type::regular},
+      {"link", [](const fs::path& at) { fs::create_symlink("elsewhere", at); },
+       fs::file_type::symlink},
+      {"folder", [](const fs::path& at) { fs::create_directory(at); }, fs::file_type::directory},
+  };
+  for (const bool hasLinks : {true, false}) {
+    for (const auto& [name, make, type] : cases) {
+      SCOPED_TRACE(testing::Message() << name << (hasLinks ? " with links" : " without links"));
+      Store("good");
+      folder.Write("SaveData.damaged-1", "an earlier one");
+      fs::remove(folder.Path() / "SaveData");
+      make(folder.Path() / "SaveData");
+      {
+        SaveStore store(folder.Path(), std::make_shared<LackingDisk>(hasLinks));
+        std::string value;
+        store.Load("key", value);
+        EXPECT_EQ(value, "good");
+        store.Save("key", std::string("newer"));
+        EXPECT_TRUE(store.Flush());
+      }
+      EXPECT_EQ(Stored(), "newer");
+      EXPECT_EQ(Bytes("SaveData.damaged-1"), "an earlier one");
+      EXPECT_EQ(fs::symlink_status(folder.Path() / "SaveData.damaged-2").type(), type);
+      for (const auto& entry : Names()) fs::remove_all(folder.Path() / entry);
+    }
+  }
 }
 
 TEST_F(SaveFiles, WhenNeitherCopyPassesItsCheckWhatParsesOfTheNewerIsReadAndCountsAsLost) {

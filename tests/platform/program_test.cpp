@@ -131,6 +131,39 @@ TEST(Program, ShowsARefusalToStartInABoxUntilItIsClosed) {
   }
 }
 
+// The box's text is in UTF-8, which a locale such as C cannot draw: its lines ended at the first
+// curly apostrophe. Each locale draws the box as a UTF-8 one does, on a screen that shows it alone.
+TEST(Program, ShowsTheWholeRefusalInAnyLocale) {
+  std::optional<VirtualDisplay> display = DisplayForABox();
+  if (!display) GTEST_SKIP() << "the box needs a display, and there is none";
+  const auto boxIn = [&](const std::vector<std::string>& locale) {
+    std::vector<std::string> command{"env", "-i", std::string("DISPLAY=") + getenv("DISPLAY")};
+    command.insert(command.end(), locale.begin(), locale.end());
+    command.insert(command.end(), {KELVADRA_PROGRAM, "--data-dir=/proc"});
+    return std::make_unique<ChildProcess>(command);
+  };
+  const auto isStill = [&](std::vector<engine::Pixel>& picture) {
+    const auto before = display->Screenshot().pixels;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    picture = display->Screenshot().pixels;
+    return picture == before && display->HasWindowTitled("^Kelvadra: ");
+  };
+  std::vector<engine::Pixel> utf8;
+  {
+    const auto program = boxIn({"LANG=C.UTF-8"});
+    ASSERT_TRUE(Eventually([&] { return isStill(utf8); })) << program->Errors();
+  }
+  ASSERT_TRUE(Eventually([&] { return !display->HasWindowTitled("^Kelvadra: "); }));
+  for (const auto& locale : {std::vector<std::string>{"LANG=C"}, {"LC_ALL=POSIX"}, {}}) {
+    SCOPED_TRACE(testing::PrintToString(locale));
+    const auto program = boxIn(locale);
+    std::vector<engine::Pixel> picture;
+    EXPECT_TRUE(Eventually([&] { return isStill(picture) && picture == utf8; }));
+    program->Signal(SIGTERM);
+    ASSERT_TRUE(Eventually([&] { return !display->HasWindowTitled("^Kelvadra: "); }));
+  }
+}
+
 // SDL shows the box from a process of its own, which must not be left behind.
 TEST(Program, TakesItsRefusalBoxAlongWhenItEnds) {
   std::optional<VirtualDisplay> display = DisplayForABox();

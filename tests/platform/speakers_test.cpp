@@ -104,6 +104,20 @@ TEST(Speakers, PlayOnceASlowDeviceHasOpenedAndStopWithTheVoice) {
   EXPECT_TRUE(Eventually([&] { return device.Listen().IsSilence(); }));
 }
 
+// A sound server that stops answering holds the thread inside the library. The speakers go without
+// it, and it ends by itself once the call returns, with nothing of theirs left to touch.
+TEST(Speakers, GoWithoutWaitingForADeviceThatNeverOpens) {
+  const auto mayOpen = std::make_shared<std::promise<void>>();
+  {
+    Speakers speakers([mayOpen] {
+      mayOpen->get_future().wait();
+      return AudioOutput{};
+    });
+    auto voice = speakers.Play(Tone(0.1s), {.loops = true});
+  }
+  mayOpen->set_value();
+}
+
 TEST(Mixer, TakesEveryCallWithoutASoundCard) {
   Mixer mixer({});
   mixer.Start(1, Tone(1s), {});

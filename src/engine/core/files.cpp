@@ -26,61 +26,65 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 namespace {
 
-FileBytes Refused(ReadObstacle obstacle, int error = 0) {
-  return {std::nullopt, obstacle, {error, std::generic_category()}};
+FileBytes Refused(ReadObstacle obstacle, std::error_code error = {}) {
+  return {std::nullopt, obstacle, error};
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int number) : mNumber(number) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (mNumber >= 0) close(mNumber);
-  }
-  int operator*() const { return mNumber; }
-
- private:
-  int mNumber;
-};
+std::error_code LastError() { return {errno, std::generic_category()}; }
 
 }  // namespace
 
-FileBytes ReadOwnFile(const std::filesystem::path& path, std::size_t limit) {
-  // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (*file < 0) {
-    if (errno == ENOENT) return Refused(ReadObstacle::Missing, errno);
-    if (errno == ELOOP || errno == ENXIO) return Refused(ReadObstacle::NotAFile, errno);
-    return Refused(ReadObstacle::Unreadable, errno);
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) Descriptor(std::exchange(mNumber, other.Release()));
+  return *this;
+}
+
+Descriptor::~Descriptor() {
+  if (mNumber >= 0) close(mNumber);
+}
+
+OwnFile OpenOwnFile(const std::filesystem::path& path, int flags) {
+  // Without O_NONBLOCK, opening a pipe waits for the other end, which may never come.
+  Descriptor file(
+      open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (!file) {
+    const std::error_code error = LastError();
+    if (errno == ENOENT) return {.obstacle = ReadObstacle::Missing, .error = error};
+    // A link, a pipe without a reader, and a folder opened to be written.
+    if (errno == ELOOP || errno == ENXIO || errno == EISDIR) {
+      return {.obstacle = ReadObstacle::NotAFile, .error = error};
+    }
+    return {.obstacle = ReadObstacle::Unreadable, .error = error};
   }
   struct stat facts = {};
-  if (fstat(*file, &facts) != 0) return Refused(ReadObstacle::Unreadable, errno);
-  if (!S_ISREG(facts.st_mode)) return Refused(ReadObstacle::NotAFile);
+  if (fstat(*file, &facts) != 0) {
+    return {.obstacle = ReadObstacle::Unreadable, .error = LastError()};
+  }
+  if (!S_ISREG(facts.st_mode)) return {.obstacle = ReadObstacle::NotAFile};
+  return {.descriptor = std::move(file)};
+}
+
+FileBytes ReadOwnFile(const std::filesystem::path& path, std::size_t limit) {
+  OwnFile file = OpenOwnFile(path, O_RDONLY);
+  if (!file.descriptor) return Refused(file.obstacle, file.error);
+  const int descriptor = *file.descriptor;
+  struct stat facts = {};
+  if (fstat(descriptor, &facts) != 0) return Refused(ReadObstacle::Unreadable, LastError());
   if (static_cast<std::uintmax_t>(facts.st_size) > limit) return Refused(ReadObstacle::TooLarge);
   // The file may grow while it is read, so the limit holds for what is read, too.
   std::string bytes;
   std::array<char, 64 * 1024> chunk{};
   while (bytes.size() <= limit) {
-    const ssize_t got = read(*file, chunk.data(), chunk.size());
+    const ssize_t got = read(descriptor, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Refused(ReadObstacle::Unreadable, errno);
+    if (got < 0) return Refused(ReadObstacle::Unreadable, LastError());
     if (got == 0) break;
     bytes.append(chunk.data(), static_cast<std::size_t>(got));
   }
   if (bytes.size() > limit) return Refused(ReadObstacle::TooLarge);
-  return {std::move(bytes)};
-}
-
-std::error_code SetAside(const std::filesystem::path& path) {
-  for (int number = 1;; ++number) {
-    const std::string aside = path.string() + ".damaged-" + std::to_string(number);
-    // Unlike rename, this leaves alone what already has the new name.
-    const int renamed =
-        renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
-    if (renamed == 0) return {};
-    if (errno != EEXIST) return {errno, std::generic_category()};
-  }
+  const auto modified =
+      std::chrono::seconds(facts.st_mtim.tv_sec) + std::chrono::nanoseconds(facts.st_mtim.tv_nsec);
+  return {.bytes = std::move(bytes), .modified = decltype(FileBytes::modified)(modified)};
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {

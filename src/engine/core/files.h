@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -24,17 +26,42 @@ struct FileBytes {
   std::optional<std::string> bytes;
   ReadObstacle obstacle = ReadObstacle::None;
   std::error_code error;
+  std::chrono::sys_time<std::chrono::nanoseconds> modified;  // The file's that was read.
 };
 
-// The bytes of a whole file of at most `limit` bytes. It follows no link at the name and opens
-// nothing but a regular file, so that what has the name can neither send the read elsewhere nor
-// hold it up for ever, as a pipe would.
-FileBytes ReadOwnFile(const std::filesystem::path& path, std::size_t limit);
+// An open file, closed with the object; -1 when there is none.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int number) : mNumber(number) {}
+  Descriptor(Descriptor&& other) noexcept : mNumber(other.Release()) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  ~Descriptor();
 
-// Renames what has the name to "<name>.damaged-<n>", with the first n that is free, so that it
-// stays for a look and leaves the name to a file of the program's own. A link is renamed itself,
-// not what it points to.
-std::error_code SetAside(const std::filesystem::path& path);
+  int operator*() const { return mNumber; }
+  explicit operator bool() const { return mNumber >= 0; }
+
+  // Hands the file over to the caller, who closes it.
+  int Release() { return std::exchange(mNumber, -1); }
+
+ private:
+  int mNumber = -1;
+};
+
+struct OwnFile {
+  Descriptor descriptor;
+  ReadObstacle obstacle = ReadObstacle::None;
+  std::error_code error;
+};
+
+// Opens a file that the program keeps for itself with the flags of open(2), and never what else has
+// the name: it follows no link there, waits for no pipe and takes no folder, so that nothing at the
+// name can send what is read or written elsewhere, nor hold the program up for ever. This is the
+// one place that tells a file of the program's own from what is not.
+OwnFile OpenOwnFile(const std::filesystem::path& path, int flags);
+
+// The bytes of a whole file of at most `limit` bytes, opened as OpenOwnFile opens it.
+FileBytes ReadOwnFile(const std::filesystem::path& path, std::size_t limit);
 
 // Makes or replaces a file, and the folders above it. False when it could not be written whole.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& path, std::string_view bytes);

@@ -69,8 +69,8 @@ class Host {
 
   virtual void OpenUrl(const std::string& url) = 0;
 
-  // The steps by which saves change the data folder. Asked for once; the steps run on the save
-  // writer's thread, and a rename on the main thread too, when a damaged file is set aside.
+  // The steps by which saves read and change the data folder. Asked for once. A file is read, and a
+  // damaged one set aside, on the main thread; the steps that write run on the save writer's.
   virtual std::shared_ptr<FileOperations> Disk() { return std::make_shared<FileOperations>(); }
 };
 

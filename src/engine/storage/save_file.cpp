@@ -112,7 +112,7 @@ struct SaveFile::Reading {
 
   Check check = Check::Missing;
   std::optional<Json> object;  // What parses, even of a damaged file.
-  std::filesystem::file_time_type time;
+  decltype(FileBytes::modified) time;
   bool isFile = true;
   std::error_code error;  // Why it was refused.
 };
@@ -156,8 +156,7 @@ SaveFile::Reading SaveFile::Take(const Path& path) const {
     case ReadObstacle::TooLarge: return {.check = Check::Damaged};
     case ReadObstacle::Unreadable: return {.check = Check::Refused, .error = read.error};
   }
-  std::error_code ignored;
-  Reading reading{.check = Check::Damaged, .time = std::filesystem::last_write_time(path, ignored)};
+  Reading reading{.check = Check::Damaged, .time = read.modified};
   const std::optional<std::string> text = mPassword ? Unseal(*read.bytes, *mPassword) : read.bytes;
   if (text) reading.object = ParseObject(*text);
   if (!reading.object) return reading;
@@ -202,8 +201,7 @@ std::error_code SaveFile::Replace(const Path& path, std::string_view bytes) cons
   std::error_code error = mDisk.Write(draft, bytes);
   if (!error) error = mDisk.Sync(draft);
   if (!error) error = mDisk.Rename(draft, path);
-  std::error_code ignored;
-  if (error) std::filesystem::remove(draft, ignored);
+  if (error) mDisk.Remove(draft);
   return error;
 }
 

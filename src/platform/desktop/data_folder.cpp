@@ -8,10 +8,9 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/core/files.h"
+#include "engine/storage/file_operations.h"
 #include "platform/device_error.h"
 
 namespace platform {
@@ -60,36 +59,21 @@ void Make(const fs::path& folder) {
   if (error) throw DeviceError(Refusal{RefusalKind::FolderUnwritable, folder, error.message()});
 }
 
-// A link, a folder or a pipe has the name.
-bool IsOther(int file, std::error_code error) {
-  struct stat facts = {};
-  if (file >= 0) return fstat(file, &facts) == 0 && !S_ISREG(facts.st_mode);
-  return error == std::errc::too_many_symbolic_link_levels || error == std::errc::is_a_directory ||
-         error == std::errc::no_such_device_or_address;
-}
-
 // A read is enough for a lock, and a lock file that cannot be written still serves. Whatever else
 // has the name is set aside, as it could not be locked for good.
 int OpenLock(const fs::path& folder) {
   const fs::path file = folder / LOCK_NAME;
-  for (bool isSetAside = false;; isSetAside = true) {
-    const int lock = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          S_IRUSR | S_IWUSR);
-    const std::error_code error = lock < 0 ? LastError() : std::error_code();
-    if (!IsOther(lock, error)) {
-      if (lock >= 0) return lock;
-      // One left by a run as another user is the file's fault, not the folder's.
-      std::error_code ignored;
-      if (fs::exists(fs::symlink_status(file, ignored))) {
-        throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, error.message()});
-      }
-      throw DeviceError(Refusal{RefusalKind::FolderUnwritable, folder, error.message()});
-    }
-    if (lock >= 0) close(lock);
-    if (isSetAside || SetAside(file)) {
-      throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, "it is not a regular file"});
-    }
+  OwnFile lock = FileOperations().Open(file, O_RDONLY | O_CREAT);
+  if (lock.descriptor) return lock.descriptor.Release();
+  if (lock.obstacle == ReadObstacle::NotAFile) {
+    throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, "it is not a regular file"});
   }
+  // One left by a run as another user is the file's fault, not the folder's.
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(file, ignored))) {
+    throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, lock.error.message()});
+  }
+  throw DeviceError(Refusal{RefusalKind::FolderUnwritable, folder, lock.error.message()});
 }
 
 // Permissions do not tell the whole story, so this tries.

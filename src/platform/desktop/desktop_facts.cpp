@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/core/files.h"
 #include "engine/storage/file_operations.h"
 #include "platform/device_error.h"
 
@@ -34,7 +33,8 @@ std::uint64_t Entropy() {
 // folder may send a write elsewhere or hold up the start.
 std::string DeviceId(const fs::path& dataFolder) {
   const fs::path file = dataFolder / "DeviceId";
-  const FileBytes read = ReadOwnFile(file, DEVICE_ID_LENGTH);
+  FileOperations disk;
+  const FileBytes read = disk.Read(file, DEVICE_ID_LENGTH);
   if (read.obstacle == ReadObstacle::Unreadable) {
     throw DeviceError(Refusal{RefusalKind::FileUnreadable, file, read.error.message()});
   }
@@ -42,10 +42,10 @@ std::string DeviceId(const fs::path& dataFolder) {
   if (id.size() == DEVICE_ID_LENGTH && id.find_first_not_of("0123456789abcdef") == id.npos) {
     return id;
   }
-  if (read.obstacle == ReadObstacle::NotAFile) SetAside(file);
+  if (read.obstacle == ReadObstacle::NotAFile) disk.SetAside(file);
   const std::string made = fmt::format("{:016x}{:016x}", Entropy(), Entropy());
   // A device that cannot keep it has one for each launch.
-  FileOperations().Write(file, made);
+  disk.Write(file, made);
   return made;
 }
 

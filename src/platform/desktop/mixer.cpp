@@ -83,6 +83,13 @@ bool Mixer::Sweep() {
       mSources, [](const auto& entry) { return StateOf(entry.second.name) == AL_PLAYING; });
 }
 
+bool Mixer::IsLost() const {
+  if (!mDevice || !alcIsExtensionPresent(mDevice, "ALC_EXT_disconnect")) return false;
+  ALCint isConnected = ALC_TRUE;
+  alcGetIntegerv(mDevice, ALC_CONNECTED, 1, &isConnected);
+  return isConnected == ALC_FALSE;
+}
+
 void Mixer::Sleep() {
   if (std::exchange(mIsAwake, false)) alcDevicePauseSOFT(mDevice);
 }

@@ -41,6 +41,12 @@ class Mixer {
   void Sleep();
   bool IsAwake() const { return mIsAwake; }
 
+  bool HasDevice() const { return mDevice != nullptr; }
+
+  // Whether the device has gone, as when the sound server ended. Its voices have stopped then, and
+  // it never comes back: only a device opened anew plays.
+  bool IsLost() const;
+
  private:
   struct Source {
     ALuint name;

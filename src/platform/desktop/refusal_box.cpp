@@ -8,6 +8,7 @@
 #include <ranges>
 
 #include <SDL.h>
+#include <langinfo.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,13 +136,20 @@ void Show(const RefusalMessage& message) {
                            nullptr);
 }
 
+// SDL takes the locale of the environment for the box, and keeps the one in use when that one is
+// not installed. The texts are in UTF-8, which a locale such as C or POSIX cannot draw: the box's
+// lines would end at the first letter beyond ASCII. So such a locale gives way to C.UTF-8 here.
+void UseUtf8Locale() {
+  const bool isUtf8 = setlocale(LC_ALL, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  if (!isUtf8) setenv("LC_ALL", "C.UTF-8", true);
+  setlocale(LC_ALL, "C.UTF-8");
+}
+
 // SDL shows its box from a process of its own, which would stay on screen after this one ended on
 // a signal. So the box is shown from a child in a process group of its own, which ends the whole
 // group, box and all, once this process has ended, however it ended.
 [[noreturn]] void ShowAsChild(pid_t parent, const RefusalMessage& message) {
-  // SDL takes the locale of the environment for the box, and keeps this one when that one is not
-  // installed: the texts are in UTF-8 either way.
-  setlocale(LC_ALL, "C.UTF-8");
+  UseUtf8Locale();
   // Without a group of its own, ending the group would end others too.
   if (setpgid(0, 0) == 0) {
     struct sigaction action = {};

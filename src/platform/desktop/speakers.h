@@ -2,6 +2,8 @@
 
 #include <condition_variable>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -14,10 +16,13 @@ namespace platform {
 AudioOutput OpenDefaultOutput();
 
 // The desktop's sound. A thread of its own opens the device, decodes and talks to the mixer, so
-// that neither the launch nor a frame waits for any of that.
+// that neither the launch nor a frame waits for any of that. A device that is lost, as when the
+// sound server ends, is opened again.
 class Speakers final : public engine::AudioDevice {
  public:
   explicit Speakers(std::function<AudioOutput()> open = OpenDefaultOutput);
+  Speakers(const Speakers&) = delete;
+  ~Speakers() override;
 
   engine::Seconds Measure(std::string_view encoded) const override;
   std::unique_ptr<engine::Voice> Play(engine::AudioClipPtr clip,
@@ -25,6 +30,7 @@ class Speakers final : public engine::AudioDevice {
 
  private:
   class RemoteVoice;
+  struct Line;
 
   // With a clip it starts the voice, with settings alone it changes it, and with neither stops it.
   struct Order {
@@ -34,13 +40,9 @@ class Speakers final : public engine::AudioDevice {
   };
 
   void Post(Order order);
-  void Serve(Mixer& mixer, const std::stop_token& stop);
-  static void CarryOut(Mixer& mixer, const Order& order);
 
   Mixer::VoiceId mLastVoice = 0;
-  std::mutex mMutex;
-  std::condition_variable_any mHasOrders;
-  std::vector<Order> mOrders;
+  std::shared_ptr<Line> mLine;
   std::jthread mThread;
 };
 
