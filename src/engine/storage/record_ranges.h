@@ -18,6 +18,9 @@ struct Range {
 };
 
 template <class Record, class T>
+Range(T Record::*, T, T) -> Range<Record, T>;
+
+template <class Record, class T>
 bool IsWithin(const Record& record, const Range<Record, T>& range) {
   const T& value = record.*range.member;
   return value >= range.lowest && value <= range.highest;
@@ -32,7 +35,9 @@ bool ResetOutOfRange(Record& record, const std::tuple<Ranges...>& ranges) {
     record.*range.member = fresh.*range.member;
     return true;
   };
-  return std::apply([&](const auto&... range) { return (reset(range) | ... | false); }, ranges);
+  // Every field is looked at, so the bits are joined without a short cut.
+  return std::apply([&](const auto&... range) { return (int{reset(range)} | ... | 0) != 0; },
+                    ranges);
 }
 
 template <class Record>
