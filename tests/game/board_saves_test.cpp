@@ -212,5 +212,32 @@ TEST(BoardSaves, AClassicBoardWithBlockedCellsStartsAfresh) {
   EXPECT_EQ(game.Rules().Score(), 0);
 }
 
+// One in each band of boxes, so that no box is full.
+BoardPicture ThreeRowsToFill() {
+  BoardPicture rows(9);
+  for (int y = 0; y < 9; y += 3) rows[y] = ".11111111";
+  return rows;
+}
+
+// A saved game at the limits goes on, and what it saves can be read again.
+TEST(BoardSaves, AGameSavedAtTheLimitsStaysWithinThem) {
+  BoardGame game(Having(CLASSIC, NormalBoardData{.score = MAX_SCORE,
+                                                 .combo = MAX_COUNT,
+                                                 .lastClearLine = true,
+                                                 .willPutShapes = {Block(), Block(), Block()},
+                                                 .gridDatas = GridDatasOf(ThreeRowsToFill())}));
+  game.StartClassic();
+  for (int move = 0; move < 3; ++move) {
+    game.Drag(move, {0, 3 * move});
+    game.Advance(3s);
+  }
+  EXPECT_EQ(game.Rules().Score(), MAX_SCORE);
+  game.Pause();
+  const NormalBoardData saved = Stored<NormalBoardData>(CLASSIC);
+  EXPECT_TRUE(saved.CanResume());
+  EXPECT_EQ(saved.score, MAX_SCORE);
+  EXPECT_EQ(saved.combo, MAX_COUNT);
+}
+
 }  // namespace
 }  // namespace kelvadra

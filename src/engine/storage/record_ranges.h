@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <tuple>
 
 namespace engine {
@@ -43,6 +44,17 @@ bool ResetOutOfRange(Record& record, const std::tuple<Ranges...>& ranges) {
 template <class Record>
 bool ResetOutOfRange(Record& record) {
   return ResetOutOfRange(record, RangesOf(record));
+}
+
+// The record with each field that is beyond its range brought back to the nearer end, so that what
+// play writes stays within what a reader accepts.
+template <class Record>
+Record Saturated(Record record) {
+  const auto bring = [&](const auto& range) {
+    record.*range.member = std::clamp(record.*range.member, range.lowest, range.highest);
+  };
+  std::apply([&](const auto&... range) { (bring(range), ...); }, RangesOf(record));
+  return record;
 }
 
 template <class Record>
