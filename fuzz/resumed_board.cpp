@@ -14,6 +14,12 @@ namespace {
 
 const SaveSettings BOARDS{"GameSaveSetting", {}};
 
+std::array<int, 3> TrayOf(const ShapeDatas& slots) {
+  std::array<int, 3> tray{};
+  for (int slot = 0; slot < 3; ++slot) tray[slot] = slots[slot] ? slots[slot]->shapeType : 0;
+  return tray;
+}
+
 BoardCells CellsOf(const GridDatas& cells) {
   BoardCells board{};
   for (int x = 0; x < 9; ++x) {
@@ -28,7 +34,8 @@ void ResumeAndPlay(BoardGame& game, const NormalBoardData& record) {
   Saves().Save(SaveManager::SAVE_BOARD_GAME_KEY, record, BOARDS);
   SaveManager::Instance().Init();
   game.StartClassic();
-  Expect(game.Rules().Cells() == CellsOf(record.gridDatas) && game.Rules().Score() == record.score,
+  Expect(game.Rules().Cells() == CellsOf(record.gridDatas) &&
+             game.Rules().Score() == record.score && game.Tray() == TrayOf(record.willPutShapes),
          "a board that can resume resumes as it was written");
   for (int move = 0; move < 3 && game.PlayMove(); ++move) continue;
   BoardGame::GoHome();
