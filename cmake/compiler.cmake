@@ -8,6 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # are not there inside std::string's own code.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Wno-restrict)
+# clang takes the options of g++ above and knows some of them by no name.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Wno-unknown-warning-option)
+endif()
 
 option(KELVADRA_BATCHES "Compile the sources of a folder together" ON)
 

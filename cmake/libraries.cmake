@@ -2,6 +2,11 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 find_package(fmt REQUIRED)
+# Debian's fmt is compiled by g++, whose name for one of its functions clang spells otherwise.
+set(KELVADRA_FMT fmt::fmt)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(KELVADRA_FMT fmt::fmt-header-only)
+endif()
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 

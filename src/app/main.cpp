@@ -38,7 +38,7 @@ Ending RunGame(const Options& options, const FirstPictures& pictures) {
 
 int Play(const Options& options) {
   platform::PrepareHeap();
-  const FirstPictures pictures(platform::AssetFolder(platform::FindAssetFolder()));
+  const FirstPictures pictures{platform::AssetFolder(platform::FindAssetFolder())};
   const auto [exitCode, failure] = RunGame(options, pictures);
   // Once the window has gone, so that the box is the one thing left to answer.
   if (failure) platform::ShowRefusal(*failure);

@@ -186,19 +186,24 @@ void UserProxy::AddLog(std::vector<std::string>& log, std::string_view key,
   Save(logData);
 }
 
-void UserProxy::Save(const UserData& record) const { Saves().Save(USER_DATA_SAVE_KEY, record); }
+// A count that play takes beyond its range stops there, since the next launch would take it for
+// damage.
+void UserProxy::Save(const UserData& record) const {
+  Saves().Save(USER_DATA_SAVE_KEY, Saturated(record));
+}
+
 void UserProxy::Save(const LogData& record) const { Saves().Save(LOG_DATA_SAVE_KEY, record); }
 
 void UserProxy::Save(const SettingData& record) const {
-  Saves().Save(SETTING_DATA_SAVE_KEY, record);
+  Saves().Save(SETTING_DATA_SAVE_KEY, Saturated(record));
 }
 
 void UserProxy::Save(const SensitiveData& record) const {
-  Saves().Save(SENSITIVE_DATA_SAVE_KEY, record, mSensitiveSettings);
+  Saves().Save(SENSITIVE_DATA_SAVE_KEY, Saturated(record), mSensitiveSettings);
 }
 
 void UserProxy::SaveGoogleAdsTaichiData() const {
-  Saves().Save(GOOGLEADS_TAICHI_DATA_SAVE_KEY, taichiData, mGoogleAdsTaichiSettings);
+  Saves().Save(GOOGLEADS_TAICHI_DATA_SAVE_KEY, Saturated(taichiData), mGoogleAdsTaichiSettings);
 }
 
 }  // namespace Vostrel::Scripts

@@ -8,10 +8,6 @@
 // reaches. The cells and pieces are held to the board and the catalogue (CanResume).
 namespace OrvantelGame {
 
-// Far beyond any game, and low enough for the scoring not to overflow.
-constexpr int MAX_SCORE = 1'000'000'000;
-constexpr int MAX_COUNT = 500'000;
-
 constexpr auto FieldsOf(const GridData&) {
   return std::tuple{
       Field{"x", &GridData::x},

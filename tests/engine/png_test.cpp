@@ -59,12 +59,35 @@ TEST(Png, RefusesDamagedBytes) {
   EXPECT_EQ(TextureFromPng(huge), nullptr);
 }
 
-TEST(Png, ATextureDecodesOnlyWhenItsPixelsAreTaken) {
+// A header that says 16384 x 16384 would take a gigabyte; one of 4096 x 4096 with nothing after
+// it can hold none of its rows.
+std::string Header(std::string_view size, std::string_view rest) {
+  return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(size) + std::string(rest);
+}
+
+TEST(Png, RefusesAHeaderCutShortOrOfAPictureLargerThanAnyTheGameTakes) {
+  const std::string_view four{"\0\0\0\x04\0\0\0\x82", 8};
+  const std::string_view huge{"\0\0\x40\0\0\0\x40\0", 8};
+  const std::string_view rest{"\x08\x06\0\0\0\x12\x34\x56\x78", 9};
+  for (const std::string& bad :
+       {Header(four, ""), Header(four, rest.substr(0, 8)), Header(huge, rest)}) {
+    EXPECT_EQ(PngSize(bad), std::nullopt) << bad.size();
+    EXPECT_FALSE(IsOpaquePng(bad)) << bad.size();
+    EXPECT_EQ(TextureFromPng(bad), nullptr) << bad.size();
+  }
+  EXPECT_EQ(PngSize(Header(four, rest)), Vec2i(4, 130));
+}
+
+TEST(Png, ATextureDecodesOnlyWhenItsPixelsAreTakenAndADamagedOneCostsNothingOfItsSize) {
   CapturedLog log;
-  const auto texture = TextureFromPng(EncodePng(AllShades()).substr(0, 100));
+  const std::string_view large{"\0\0\x10\0\0\0\x10\0", 8};
+  const auto cutShort = TextureFromPng(EncodePng(AllShades()).substr(0, 100));
+  const auto empty = TextureFromPng(Header(large, {"\x08\x06\0\0\0\x12\x34\x56\x78", 9}));
   EXPECT_THAT(log.lines, testing::IsEmpty());
-  EXPECT_TRUE(texture->Pixels().pixels == Bitmap({256, 257}).pixels);
-  EXPECT_THAT(log.lines, testing::ElementsAre("a picture is damaged"));
+  EXPECT_EQ(empty->Size(), Vec2i(4096, 4096));
+  EXPECT_THAT(cutShort->Pixels().pixels, testing::IsEmpty());
+  EXPECT_THAT(empty->Pixels().pixels, testing::IsEmpty());
+  EXPECT_THAT(log.lines, testing::ElementsAre("a picture is damaged", "a picture is damaged"));
 }
 
 }  // namespace

@@ -126,10 +126,16 @@ TEST(BoardSaves, ALevelSavedWithItsTargetsMetIsWonOnResuming) {
   EXPECT_EQ(game.View().noSpaceLeftText->Text(), "Level complete!");
 }
 
+// No line is full, and no three cells in a line are empty.
+BoardPicture Checkered() {
+  BoardPicture rows;
+  for (int y = 0; y < 9; ++y) rows.push_back(y % 2 ? ".1.1.1.1." : "1.1.1.1.1");
+  return rows;
+}
+
 TEST(BoardSaves, AResumedGameWithNoMoveEnds) {
-  BoardGame game(
-      Having(CLASSIC, NormalBoardData{.willPutShapes = {Block(1, 3)},
-                                      .gridDatas = GridDatasOf(BoardPicture(9, "#########"))}));
+  BoardGame game(Having(CLASSIC, NormalBoardData{.willPutShapes = {Block(1, 3)},
+                                                 .gridDatas = GridDatasOf(Checkered())}));
   game.StartClassic();
   EXPECT_EQ(game.Rules().GetGameState(), GameState::End);
   EXPECT_TRUE(game.View().noSpaceLeft->IsRunning());
@@ -174,6 +180,63 @@ TEST(BoardSaves, ARecordWithAnythingOutOfRangeIsNoSave) {
   EXPECT_TRUE(classic.CanResume());
   classic.gridDatas = GridDatasOf({"8"});
   EXPECT_FALSE(classic.CanResume());
+}
+
+// A move clears every line that it fills, and only a level has blocked cells.
+TEST(BoardSaves, ABoardThatNoGameLeavesIsNoSave) {
+  const BoardPicture column(9, "3");
+  const BoardPicture classics[] = {
+      {"....#"}, {"123456712"}, column, {"...111", "...222", "...333"}};
+  for (const BoardPicture& rows : classics) {
+    const NormalBoardData classic{.willPutShapes = {Block()}, .gridDatas = GridDatasOf(rows)};
+    EXPECT_FALSE(classic.CanResume()) << rows.size() << ": " << rows[0];
+    EXPECT_FALSE(classic.IsSound()) << rows.size() << ": " << rows[0];
+  }
+  for (const auto& [rows, canResume] : {std::pair<BoardPicture, bool>{{"d#3111111"}, true},
+                                        {{"d13111111"}, false},
+                                        {{"#", "#", "#", "#", "#", "#", "#", "#", "#"}, true}}) {
+    EventBoardData level = SavedLevel(3);
+    level.gridDatas = GridDatasOf(rows);
+    EXPECT_EQ(level.CanResume(), canResume) << rows[0];
+  }
+}
+
+TEST(BoardSaves, AClassicBoardWithBlockedCellsStartsAfresh) {
+  BoardPicture cross(9, "....#....");
+  cross[4] = "#########";
+  BoardGame game(Having(
+      CLASSIC,
+      NormalBoardData{.score = 30, .willPutShapes = {Block()}, .gridDatas = GridDatasOf(cross)}));
+  game.StartClassic();
+  EXPECT_EQ(game.Rules().Cells(), CellsOf({}));
+  EXPECT_EQ(game.Rules().Score(), 0);
+}
+
+// One in each band of boxes, so that no box is full.
+BoardPicture ThreeRowsToFill() {
+  BoardPicture rows(9);
+  for (int y = 0; y < 9; y += 3) rows[y] = ".11111111";
+  return rows;
+}
+
+// A saved game at the limits goes on, and what it saves can be read again.
+TEST(BoardSaves, AGameSavedAtTheLimitsStaysWithinThem) {
+  BoardGame game(Having(CLASSIC, NormalBoardData{.score = MAX_SCORE,
+                                                 .combo = MAX_COUNT,
+                                                 .lastClearLine = true,
+                                                 .willPutShapes = {Block(), Block(), Block()},
+                                                 .gridDatas = GridDatasOf(ThreeRowsToFill())}));
+  game.StartClassic();
+  for (int move = 0; move < 3; ++move) {
+    game.Drag(move, {0, 3 * move});
+    game.Advance(3s);
+  }
+  EXPECT_EQ(game.Rules().Score(), MAX_SCORE);
+  game.Pause();
+  const NormalBoardData saved = Stored<NormalBoardData>(CLASSIC);
+  EXPECT_TRUE(saved.CanResume());
+  EXPECT_EQ(saved.score, MAX_SCORE);
+  EXPECT_EQ(saved.combo, MAX_COUNT);
 }
 
 }  // namespace

@@ -218,6 +218,19 @@ TEST_F(UserDataStore, NumbersThatWouldOverflowAreFresh) {
   EXPECT_EQ(user.GameOverCount(), 0);
 }
 
+// A record at its limits is read, so play must be able to write what follows from it.
+TEST_F(UserDataStore, CountsThatPlayTakesBeyondTheirLimitsStopThere) {
+  data.Write("SaveData", R"({
+      "user.data.save.key": {"interAdWatched": 1000000000},
+      "setting.data.save.key": {"gameCount": 1000000000}})");
+  UserProxy& user = Relaunch();
+  user.SetInterAdWatched(user.InterAdWatched() + 1);
+  user.SetGameCount(user.GameCount() + 1);
+  const UserProxy& next = Relaunch();
+  EXPECT_EQ(next.InterAdWatched(), 1'000'000'000);
+  EXPECT_EQ(next.GameCount(), 1'000'000'000);
+}
+
 // Each relaunch of the fixture comes a day after the one before.
 TEST_F(UserDataStore, StampsOfAClockSetAheadStayUntilTheClockHasHeldForADayAndThenComeBack) {
   constexpr std::int64_t DAY = TimeTool::SEC_PER_DAY;

@@ -100,6 +100,16 @@ TEST(Renderer, ShowsATexturePixelForPixelAndAPageTakesPatches) {
   EXPECT_TRUE(page.texture->Patches().empty()) << "the page keeps what the renderer has taken";
 }
 
+TEST(Renderer, DrawsADamagedPictureAsClear) {
+  OffscreenScreen screen;
+  const std::string cutShort = EncodePng(Bitmap(SCREEN, RED)).substr(0, 60);
+  for (const bool mipmaps : {false, true}) {
+    const auto texture = TextureFromPng(cutShort, {.mipmaps = mipmaps});
+    EXPECT_THAT(Draw(screen, {{.color = BLUE}, {.texture = texture}}).pixels, testing::Each(BLUE))
+        << mipmaps;
+  }
+}
+
 TEST(Renderer, AveragesAReducedPictureEvenAfterAPatch) {
   Bitmap stripes({256, 256}, DARK);
   for (std::size_t index = 0; index < stripes.pixels.size(); index += 4)

@@ -39,5 +39,26 @@ TEST(ScoreComputer, TheListenerSeesTheStreakAfterEveryPlacement) {
                       {0, false}, {1, false}, {1, false}, {2, false}, {2, true}, {-1, false}}));
 }
 
+// A save holds a game at the limits, so play must be able to go on from there.
+TEST(ScoreComputer, TheStreakAndTheScoreStopAtTheLimitsThatASaveHolds) {
+  ScoreComputer missing;
+  missing.SetIsLastClearLines(true);
+  missing.SetNotClearLinePutCount(MAX_COUNT);
+  EXPECT_EQ(missing.ComputeScore(1, 0, GameType::Normal).clear, 0);
+  EXPECT_EQ(missing.NotClearLinePutCount(), MAX_COUNT);
+  ScoreComputer clearing;
+  clearing.SetCurCombo(MAX_COUNT);
+  clearing.SetIsLastClearLines(true);
+  EXPECT_EQ(clearing.ComputeScore(1, 1, GameType::Normal).clear, MAX_COUNT * 10);
+  EXPECT_EQ(clearing.GetOriginalCombo(), MAX_COUNT);
+
+  for (const auto& [score, points, sum] : {std::tuple{MAX_SCORE, 5'000'313, MAX_SCORE},
+                                           {MAX_SCORE - 10, 4, MAX_SCORE - 6},
+                                           {MAX_SCORE - 10, 1'500'000'000, MAX_SCORE},
+                                           {3, -5, 0}}) {
+    EXPECT_EQ(ScoreWith(score, points), sum) << score << " + " << points;
+  }
+}
+
 }  // namespace
 }  // namespace kelvadra

@@ -11,7 +11,17 @@ namespace engine {
 namespace {
 
 constexpr std::string_view START{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-constexpr std::uint32_t MAX_SIDE = 16384;
+
+// The header's fields and its checksum: width, height, depth, colour type and three more bytes.
+constexpr std::size_t HEADER_SIZE = START.size() + 13 + 4;
+constexpr std::size_t COLOR_TYPE_AT = START.size() + 9;
+
+// Twice the longest side that the game ships. A larger picture is damage, and would take more
+// memory than a phone leaves a game.
+constexpr std::uint32_t MAX_SIDE = 4096;
+
+// Deflate makes no more than this many bytes of one.
+constexpr std::uint64_t MOST_INFLATED = 1032;
 
 std::uint32_t BigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
@@ -47,12 +57,21 @@ void AppendBytes(png_structp png, png_bytep from, std::size_t count) {
   static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(from), count);
 }
 
-// libpng leaves this function and the next by a long jump, so neither may own anything.
-bool ReadRows(png_structp png, png_infop info, Bitmap& bitmap) {
+// Rows of one bit a pixel are the least that a picture of this size holds, so a file too short for
+// them is damaged, and is refused before the picture takes its memory.
+bool CanHold(std::string_view bytes, Vec2i size) {
+  const std::uint64_t leastRows = std::uint64_t(size.y) * (1 + (std::uint64_t(size.x) + 7) / 8);
+  return bytes.size() * MOST_INFLATED >= leastRows;
+}
+
+// libpng leaves this function and the next by a long jump, so neither may own anything. The
+// picture's memory is taken only once the header has passed its checksum.
+bool ReadRows(png_structp png, png_infop info, Vec2i size, Bitmap& bitmap) {
   if (setjmp(png_jmpbuf(png))) return false;
   // Every chunk has a checksum already.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
+  bitmap = Bitmap(size);
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
@@ -84,7 +103,7 @@ bool WriteRows(png_structp png, png_infop info, const Bitmap& bitmap, bool hasAl
 }  // namespace
 
 std::optional<Vec2i> PngSize(std::string_view bytes) {
-  if (bytes.size() < START.size() + 8 || !bytes.starts_with(START)) return std::nullopt;
+  if (bytes.size() < HEADER_SIZE || !bytes.starts_with(START)) return std::nullopt;
   const std::uint32_t width = BigEndian(bytes.substr(START.size(), 4));
   const std::uint32_t height = BigEndian(bytes.substr(START.size() + 4, 4));
   if (std::min(width, height) == 0 || std::max(width, height) > MAX_SIDE) return std::nullopt;
@@ -93,12 +112,12 @@ std::optional<Vec2i> PngSize(std::string_view bytes) {
 
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
   const std::optional<Vec2i> size = PngSize(bytes);
-  if (!size) return std::nullopt;
-  Bitmap bitmap(*size);
+  if (!size || !CanHold(bytes, *size)) return std::nullopt;
+  Bitmap bitmap;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOut, Ignore);
   png_infop info = png_create_info_struct(png);
   png_set_read_fn(png, &bytes, TakeBytes);
-  const bool isRead = info && ReadRows(png, info, bitmap);
+  const bool isRead = info && ReadRows(png, info, *size, bitmap);
   png_destroy_read_struct(&png, &info, nullptr);
   if (!isRead) return std::nullopt;
   for (Pixel& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
@@ -107,7 +126,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes) {
 
 bool IsOpaquePng(std::string_view bytes) {
   if (!PngSize(bytes)) return false;
-  const auto colorType = static_cast<std::uint8_t>(bytes[START.size() + 9]);
+  const auto colorType = static_cast<std::uint8_t>(bytes[COLOR_TYPE_AT]);
   if (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_GRAY) return false;
   // A transparent colour may follow the header, before the pixels.
   for (std::size_t at = START.size() - 8; at + 8 <= bytes.size();) {

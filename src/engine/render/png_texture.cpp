@@ -7,10 +7,12 @@ namespace engine {
 
 namespace {
 
-Bitmap Decoded(std::string_view bytes, Vec2i size) {
+// A damaged picture gives nothing, which a renderer draws as transparent, so that its header's size
+// costs no memory.
+Bitmap Decoded(std::string_view bytes) {
   if (std::optional<Bitmap> bitmap = DecodePng(bytes)) return std::move(*bitmap);
   WriteLog(LogLevel::Error, "a picture is damaged");
-  return Bitmap(size);
+  return Bitmap();
 }
 
 }  // namespace
@@ -23,11 +25,11 @@ std::shared_ptr<Texture> TextureFromPng(std::string bytes, Sampling sampling, Re
   const std::size_t keptBytes = reread ? 0 : bytes.size();
   sampling.isOpaque = IsOpaquePng(bytes);
   const auto first = std::make_shared<std::optional<std::string>>(std::move(bytes));
-  auto decode = [size = *size, first, reread = std::move(reread)] {
-    if (!reread) return Decoded(**first, size);
+  auto decode = [first, reread = std::move(reread)] {
+    if (!reread) return Decoded(**first);
     std::optional<std::string> file = std::exchange(*first, std::nullopt);
     if (!file) file = reread();
-    return Decoded(file.value_or(""), size);
+    return Decoded(file.value_or(""));
   };
   return std::make_shared<Texture>(*size, std::move(decode), sampling, keptBytes);
 }

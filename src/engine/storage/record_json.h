@@ -30,6 +30,9 @@ struct Field {
   const char* name;
   T Record::*member;
 };
+// clang 16 does not deduce an aggregate's arguments by itself.
+template <class Record, class T>
+Field(const char*, T Record::*) -> Field<Record, T>;
 
 template <class T>
 concept DescribedRecord = requires(const T& record) {

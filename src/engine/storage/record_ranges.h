@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <tuple>
 
 namespace engine {
@@ -18,6 +19,9 @@ struct Range {
 };
 
 template <class Record, class T>
+Range(T Record::*, T, T) -> Range<Record, T>;
+
+template <class Record, class T>
 bool IsWithin(const Record& record, const Range<Record, T>& range) {
   const T& value = record.*range.member;
   return value >= range.lowest && value <= range.highest;
@@ -32,12 +36,25 @@ bool ResetOutOfRange(Record& record, const std::tuple<Ranges...>& ranges) {
     record.*range.member = fresh.*range.member;
     return true;
   };
-  return std::apply([&](const auto&... range) { return (reset(range) | ... | false); }, ranges);
+  // Every field is looked at, so the bits are joined without a short cut.
+  return std::apply([&](const auto&... range) { return (int{reset(range)} | ... | 0) != 0; },
+                    ranges);
 }
 
 template <class Record>
 bool ResetOutOfRange(Record& record) {
   return ResetOutOfRange(record, RangesOf(record));
+}
+
+// The record with each field that is beyond its range brought back to the nearer end, so that what
+// play writes stays within what a reader accepts.
+template <class Record>
+Record Saturated(Record record) {
+  const auto bring = [&](const auto& range) {
+    record.*range.member = std::clamp(record.*range.member, range.lowest, range.highest);
+  };
+  std::apply([&](const auto&... range) { (bring(range), ...); }, RangesOf(record));
+  return record;
 }
 
 template <class Record>

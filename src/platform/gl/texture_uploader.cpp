@@ -96,7 +96,11 @@ TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
   }
   texture.ForgetPatches();
   Bitmap bitmap = copy->shape.Shaped(texture.Pixels());
-  UploadLevel(0, copy->shape.texture, format, Packed(bitmap, format));
+  // A picture that gives nothing, such as a damaged one, is drawn as transparent: one clear texel
+  // stretched over it, for what a texture of its full size would cost.
+  const bool isBlank = bitmap.pixels.empty();
+  if (isBlank) bitmap = Bitmap({1, 1});
+  UploadLevel(0, isBlank ? bitmap.size : copy->shape.texture, format, Packed(bitmap, format));
   for (GLint level = 1; sampling.mipmaps && std::max(bitmap.size.x, bitmap.size.y) > 1; ++level) {
     Halve(bitmap);
     UploadLevel(level, bitmap.size, format, bitmap.pixels.data());

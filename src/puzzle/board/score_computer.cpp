@@ -22,8 +22,14 @@ int EntryFor(int clearLines, std::span<const int> table) {
 
 }  // namespace
 
+int ScoreWith(int score, int points) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{score} + points, 0, MAX_SCORE));
+}
+
 PlacementScore ScoreComputer::ComputeScore(int shapeGridCount, int clearLines, GameType mode) {
-  if (clearLines <= 0 && mIsLastClearLines) ++mNotClearLinePutCount;
+  if (clearLines <= 0 && mIsLastClearLines) {
+    mNotClearLinePutCount = std::min(mNotClearLinePutCount + 1, MAX_COUNT);
+  }
   if (mNotClearLinePutCount >= MISSES_THAT_END_A_STREAK) {
     mIsLastClearLines = false;
     mCurCombo = 0;
@@ -31,7 +37,7 @@ PlacementScore ScoreComputer::ComputeScore(int shapeGridCount, int clearLines, G
   if (clearLines >= 1) {
     mNotClearLinePutCount = 0;
     mIsLastClearLines = true;
-    ++mCurCombo;
+    mCurCombo = std::min(mCurCombo + 1, MAX_COUNT);
   }
   if (mOnComboState) mOnComboState();
 

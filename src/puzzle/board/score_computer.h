@@ -5,6 +5,14 @@
 
 namespace Game::Scripts::Game::Core {
 
+// Far beyond any game, and low enough for the scoring not to overflow. Play stops at them, so that
+// a game read from a save can go on and still be saved.
+constexpr int MAX_SCORE = 1'000'000'000;
+constexpr int MAX_COUNT = 500'000;
+
+// The score with the points added, held between 0 and MAX_SCORE.
+int ScoreWith(int score, int points);
+
 struct PlacementScore {
   int placement = 0;
   int clear = 0;

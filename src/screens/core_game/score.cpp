@@ -29,7 +29,7 @@ void CoreGameView::UpdateMaxScoreWithAnim() { RollTo(maxScoreText, User().MaxSco
 
 void CoreGameView::UpdateScoreText(int addScore) {
   GameManager& game = GameManager::Instance();
-  game.SetScore(game.Score() + addScore);
+  game.SetScore(ScoreWith(game.Score(), addScore));
   if (!game.IsAdventure()) {
     UpdateClassicScore();
   } else if (IsScoreTarget(game.TargetInfoList())) {

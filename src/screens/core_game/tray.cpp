@@ -32,7 +32,8 @@ void CoreGameView::Deal(std::span<const ShapeContent> contents, std::span<const 
     const GridType gem = game.IsAdventure() ? contents[slot].gemType : GridType::None;
     PutSingleShape(slot, {contents[slot].shapeType, colors[slot]}, {.diamondType = gem});
   }
-  if (game.IsAdventure()) ++game.GetSingleUseData().genShapeCount;
+  int& sets = game.GetSingleUseData().genShapeCount;
+  if (game.IsAdventure()) sets = std::min(sets + 1, MAX_COUNT);
 }
 
 void CoreGameView::PutShapesFromLocal(const ShapeDatas& shapeDatas) {
