@@ -138,7 +138,8 @@ void HomePageUIMediator::HandleNotification(const Notification& /*notification*/
   if (mView->IsRunning()) GameAdsManager::Instance().HideBanner();
 }
 
-// An event's time runs from the first visit to its map.
+// An event's time runs from the first visit to its map. The lock overlay does not stop touches on
+// the picture, so its tap asks for the lock itself: a locked adventure would open its map.
 void HomePageUIMediator::OpenAdventure() {
   if (!User().EventEnabled()) return;
   if (User().EventStartTime() < 0) {
