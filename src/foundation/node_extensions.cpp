@@ -1,5 +1,9 @@
 #include "foundation/node_extensions.h"
 
+#include <algorithm>
+
+#include <glm/common.hpp>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/painter.h"
 #include "engine/host/application.h"
@@ -43,6 +47,21 @@ void OrvantelAPIExtension::ResetTransform(NodeRef node) {
 float OrvantelAPIExtension::GetOverlapsRectArea(const Rect& first, const Rect& second) {
   const Rect overlap = first.Intersection(second);
   return overlap.IsEmpty() ? 0 : overlap.Size().x * overlap.Size().y;
+}
+
+Rect OrvantelAPIExtension::WorldRectOf(NodeRef node) {
+  const Vec2 size = node->Size();
+  const Vec2 a = node->LocalToWorld(-node->pivot * size);
+  const Vec2 b = node->LocalToWorld((Vec2(1) - node->pivot) * size);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+float OrvantelAPIExtension::LowestDrawnEdge(NodeRef root) {
+  float lowest = WorldRectOf(root).min.y;
+  for (const Graphic* drawn : root->GetAllInChildren<Graphic>()) {
+    lowest = std::min(lowest, WorldRectOf(*drawn).min.y);
+  }
+  return lowest;
 }
 
 std::optional<float> OrvantelAPIExtension::GetOverlapsRectArea(NodeRef first, NodeRef second) {

@@ -33,6 +33,12 @@ void ResetTransform(NodeRef node);
 
 float GetOverlapsRectArea(const Rect& first, const Rect& second);
 
+// What a node's rectangle covers, in world space.
+Rect WorldRectOf(NodeRef node);
+
+// The lowest edge of what is drawn below a node, in world space.
+float LowestDrawnEdge(NodeRef root);
+
 // Of the sprites of two images, in world units; nothing when they do not overlap.
 std::optional<float> GetOverlapsRectArea(NodeRef first, NodeRef second);
 

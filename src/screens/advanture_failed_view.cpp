@@ -6,11 +6,14 @@
 #include "puzzle/game_manager.h"
 #include "puzzle/save_manager.h"
 #include "screens/advanture_end_view.h"
+#include "screens/common_float_tips_ui.h"
+#include "ui/ui_manager.h"
 
 namespace Orvantel::UI {
 
 void AdvantureFailedView::OnOpen() {
   UIWindowBase::OnOpen();
+  UIManager::Instance()->SetLastingMessageRoom(*this, AboveTheHeadline());
   GameManager& game = GameManager::Instance();
   SaveManager::Instance().ClearLocalByMode(GameType::Adventure, false);
   ShowTargets(game.TargetInfoList(), *progress);

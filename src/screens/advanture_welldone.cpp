@@ -13,6 +13,7 @@
 #include "puzzle/save_manager.h"
 #include "screens/advanture_end_view.h"
 #include "screens/advanture_main_view.h"
+#include "screens/common_float_tips_ui.h"
 #include "services/ads/interstitial.h"
 #include "services/analytics/game_log_manager.h"
 #include "ui/ui_manager.h"
@@ -37,6 +38,7 @@ void MarkEarlyWin(int level) {
 
 void AdvantureWelldone::OnOpen() {
   UIWindowBase::OnOpen();
+  UIManager::Instance()->SetLastingMessageRoom(*this, AboveTheHeadline());
   GameLogManager::Instance().SendWinGameLog();
   SaveManager::Instance().ClearLocalByMode(GameType::Adventure, false);
   PlaySound(Res::SOUND_LEVEL_WIN);

@@ -15,6 +15,7 @@ class CommonFloatTipsUI final : public UIWindowBase, public FloatMessage {
   void Init(std::string_view message) override;
   void Show(Action callback) override;
   void Linger(Action callback) override;
+  void Fit(const std::optional<Rect>& room) override;
   using UIWindowBase::Show;
 
   void OnBackPressed() override {}
@@ -22,5 +23,9 @@ class CommonFloatTipsUI final : public UIWindowBase, public FloatMessage {
  private:
   void Rise(Action callback);
 };
+
+// The strip along the top of the screen that a result window leaves free above its headline, in
+// world space: what lies behind is the board screen's header under the window's shade.
+Rect AboveTheHeadline();
 
 }  // namespace Orvantel::UI

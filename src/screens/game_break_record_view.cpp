@@ -4,11 +4,14 @@
 #include "frame/game_events.h"
 #include "puzzle/game_manager.h"
 #include "screens/classic_result.h"
+#include "screens/common_float_tips_ui.h"
+#include "ui/ui_manager.h"
 
 namespace Orvantel::UI {
 
 void GameBreakRecordView::OnOpen() {
   UIWindowBase::OnOpen();
+  UIManager::Instance()->SetLastingMessageRoom(*this, AboveTheHeadline());
   const GameManager& game = GameManager::Instance();
   RecordClassicResult();
   animator->Play("appear");

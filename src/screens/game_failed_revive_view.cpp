@@ -28,7 +28,9 @@ void GameFailedReviveView::OnOpen() {
   SaveManager::Instance().ClearLocalByMode(GameManager::Instance().GetGameType(), false);
   GameLogManager::Instance().SendFailedReviveGameLog();
 
-  // The first tick keeps its own time: a video shown and closed before it does not move it.
+  // The first tick keeps its own time: a video shown and closed before it does not move it. It
+  // counts down from where the count stands, since a count resumed after such a video may have
+  // passed 4 already, and setting 4 would turn it back.
   mFirstTick = Timer::AfterFrames(30).Subscribe(this, [this] {
     if (hasTimerStopped) return;
     Tick(0);

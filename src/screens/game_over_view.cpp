@@ -5,13 +5,16 @@
 #include "frame/noti_name.h"
 #include "puzzle/game_manager.h"
 #include "screens/classic_result.h"
+#include "screens/common_float_tips_ui.h"
 #include "services/ads/game_ads_manager.h"
 #include "ui/ui_animation_helper.h"
+#include "ui/ui_manager.h"
 
 namespace Orvantel::UI {
 
 void GameOverView::OnOpen() {
   UIWindowBase::OnOpen();
+  UIManager::Instance()->SetLastingMessageRoom(*this, AboveTheHeadline());
   const GameManager& game = GameManager::Instance();
   RecordClassicResult();
   scoreText->SetText("0");

@@ -5,6 +5,7 @@
 #include "config/const_define.h"
 #include "config/i18n.h"
 #include "engine/host/application.h"
+#include "foundation/node_extensions.h"
 #include "foundation/time_tool.h"
 #include "frame/game_events.h"
 #include "frame/noti_name.h"
@@ -45,6 +46,14 @@ void HomePageUI::OnOpen() {
   GameAdsManager::Instance().HideBanner();
   UIOrderedPopupHelper::Instance().Init();
   UIOrderedPopupHelper::Instance().StartProcessPopups();
+  GiveTheMessageRoomBelowTheButtons();
+}
+
+// The buttons reach nearly to the foot of the screen, so a lasting message takes what is left.
+void HomePageUI::GiveTheMessageRoomBelowTheButtons() {
+  Rect room = UIManager::Instance()->ScreenRect();
+  room.max.y = LowestDrawnEdge(buttonRootTrans);
+  UIManager::Instance()->SetLastingMessageRoom(*this, room);
 }
 
 void HomePageUI::OnBackPressed() {
@@ -138,7 +147,8 @@ void HomePageUIMediator::HandleNotification(const Notification& /*notification*/
   if (mView->IsRunning()) GameAdsManager::Instance().HideBanner();
 }
 
-// An event's time runs from the first visit to its map.
+// An event's time runs from the first visit to its map. The lock overlay does not stop touches on
+// the picture, so its tap asks for the lock itself: a locked adventure would open its map.
 void HomePageUIMediator::OpenAdventure() {
   if (!User().EventEnabled()) return;
   if (User().EventStartTime() < 0) {

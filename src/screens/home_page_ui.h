@@ -31,6 +31,7 @@ class HomePageUI final : public UIWindowBase {
 
   void HandleBgScale();
   void PlaceBlocks();
+  void GiveTheMessageRoomBelowTheButtons();
   void UpdateMapEntry();
   void ShowEventPicture();
   void ShowStatus(std::string_view key, Color color);

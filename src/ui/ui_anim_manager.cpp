@@ -45,12 +45,14 @@ void UIAnimManager::StartExitAnim(UIWindowBase& window, const UICallBack& callBa
 
 void UIAnimManager::EndExitAnim(UIWindowBase& window, const UICallBack& callBack,
                                 const UIArgs& args) {
+  // The animation has ended before its handlers run: one that opens the window again finishes
+  // the close first, and must not end the animation a second time.
+  window.windowStatus = Status::Close;
   Guarded([&] {
     UISystemEvent::Dispatch(&window, UIEvent::OnCompleteExitAnim);
     window.OnCompleteExitAnim();
   });
   // The callback finishes the close, so it runs whatever the window has thrown.
-  window.windowStatus = Status::Close;
   if (callBack) Guarded([&] { callBack(window, args); });
 }
 

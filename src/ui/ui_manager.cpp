@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/res.h"
+#include "foundation/node_extensions.h"
 #include "frame/game_facade.h"
 #include "resources/pool_manager.h"
 #include "ui/float_message.h"
@@ -46,9 +47,13 @@ void UIManager::InstallHandlers() {
   });
   on(UIEvent::OnOpen, [this](UIWindowBase& window) {
     KeepLastingMessageInFront();
+    RefitLastingMessage();
     windowOpens.Emit(window.UIClassName());
   });
-  on(UIEvent::OnClose, [this](UIWindowBase& window) { windowCloses.Emit(window.UIClassName()); });
+  on(UIEvent::OnClose, [this](UIWindowBase& window) {
+    RefitLastingMessage();
+    windowCloses.Emit(window.UIClassName());
+  });
   on(UIEvent::OnDestroy,
      [](UIWindowBase& window) { GameFacade::Instance().RemoveMediator(MediatorNameOf(window)); });
 }
@@ -109,7 +114,35 @@ void UIManager::ShowMessage() {
   };
   if (!message.isLasting) return tips.Show(std::move(next));
   mLastingMessage = dynamic_cast<UIWindowBase*>(&tips);
+  RefitLastingMessage();
   tips.Linger(std::move(next));
+}
+
+void UIManager::SetLastingMessageRoom(const UIWindowBase& window, std::optional<Rect> room) {
+  if (room) {
+    mLastingMessageRooms[window.UIClassName()] = *room;
+  } else {
+    mLastingMessageRooms.erase(window.UIClassName());
+  }
+  RefitLastingMessage();
+}
+
+Rect UIManager::ScreenRect() const { return WorldRectOf(uiRootNode); }
+
+// The room of the window in front, among those open that gave one.
+void UIManager::RefitLastingMessage() {
+  auto* shown = dynamic_cast<FloatMessage*>(mLastingMessage.Get());
+  if (!shown) return;
+  std::optional<Rect> room;
+  std::int32_t front = std::numeric_limits<std::int32_t>::min();
+  for (const auto& [name, given] : mLastingMessageRooms) {
+    const UIWindowBase* window = GetUI(name);
+    if (window && window->GetCanvas().sortingOrder >= front) {
+      front = window->GetCanvas().sortingOrder;
+      room = given;
+    }
+  }
+  shown->Fit(room);
 }
 
 // A window that opens meanwhile, such as the rating prompt over a result, would hide it.

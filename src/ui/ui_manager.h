@@ -87,9 +87,17 @@ class UIManager final : public MonoSingleton<UIManager> {
   void PushMessage(std::string message);
 
   // A message that the player must read, such as a warning that progress is being lost. It stays
-  // long enough and below the middle of the screen, out of the way of the record ribbon, and comes
+  // long enough, below the middle of the screen, out of the way of the record ribbon, and comes
   // only once while it is waiting or showing.
   void PushLastingMessage(std::string message);
+
+  // A window that shows what the player reads or follows where the lasting message would lie
+  // gives it other room, in world space, while it is open; none takes the room back. The room of
+  // the window in front counts.
+  void SetLastingMessageRoom(const UIWindowBase& window, std::optional<Rect> room);
+
+  // The screen, in world space.
+  Rect ScreenRect() const;
 
  private:
   using Windows = std::map<std::string, Handle<UIWindowBase>, std::less<>>;
@@ -122,6 +130,7 @@ class UIManager final : public MonoSingleton<UIManager> {
   void QueueMessage(FloatingMessage message);
   void ShowMessage();
   void KeepLastingMessageInFront();
+  void RefitLastingMessage();
 
   Handle<UILayerManager> mUILayerManager;
   Handle<UIAnimManager> mUIAnimManager;
@@ -131,6 +140,7 @@ class UIManager final : public MonoSingleton<UIManager> {
   Watched<int> mLockTouchRefCount;
   std::deque<FloatingMessage> mFloatMessageQueue;
   Handle<UIWindowBase> mLastingMessage;
+  std::map<std::string, Rect, std::less<>> mLastingMessageRooms;
   bool mIsInit = false;
 };
 

@@ -60,14 +60,20 @@ struct BundleUpdate : testing::Test {
   std::vector<float> progress;
 };
 
+// A list that cannot be understood is no reason to stop: the lists after it are still read.
 TEST_F(BundleUpdate, ReadsTheNewestCopyOfEachListOrElseItsDefault) {
-  shipped.Write("otaversion.json", "[{");
+  OrvantelLog::enabled = true;
+  test.folder.Write("AssetBundles/Linux/versions.txt", "version 2");
+  test.folder.Write("AssetBundles/Linux/otaversion.json", "[{");
+  shipped.Write("inpackageversion.json", LIST);
   StartRoutine(update.Init());
   EXPECT_EQ(update.localVersion, "1");
   EXPECT_THAT(update.bundleFamiliesOta, IsEmpty());
+  EXPECT_EQ(update.bundleFamiliesInPackage.size(), 2u);
+  EXPECT_THAT(log.lines,
+              ElementsAre(HasSubstr("read asset fail : "), HasSubstr("read asset fail : ")));
 
   shipped.Write("versions.txt", R"("2")");
-  shipped.Write("inpackageversion.json", LIST);
   test.folder.Write("AssetBundles/Linux/versions.txt", R"("3")");
   test.folder.Write("AssetBundles/Linux/otaversion.json", LIST);
   StartRoutine(update.Init());

@@ -195,15 +195,37 @@ TEST_F(WindowManager, ReopeningFinishesThePendingCloseFirst) {
   EXPECT_EQ(root.GetAllInChildren<FirstDialog>().size(), 1u);
 }
 
+// Whichever step of its close opens the window again, the window stays one, open and shown.
 TEST_F(WindowManager, AWindowThatReopensWhileItClosesStaysOneOpenWindow) {
-  const auto dialog = ui.OpenUIWindow<FirstDialog>(NO_ANIM);
-  SampleWindow::during = [&](SampleWindow&, std::string_view step) {
-    if (step == "close") ui.OpenUIWindow<FirstDialog>(NO_ANIM);
+  const auto closed = [](UIWindowBase& window, const UIArgs&) {
+    dynamic_cast<SampleWindow&>(window).Note("Closed");
   };
-  for (const bool isPlayAnim : {NO_ANIM, WITH_ANIM}) {
-    dialog->Close(isPlayAnim);
+  const auto told = [](UIWindowBase& window, const UIArgs&) {
+    dynamic_cast<SampleWindow&>(window).Note("callback");
+  };
+  const Subscription handler = UISystemEvent::RegisterAllUIEvent(UIEvent::OnClosed, closed);
+  const auto dialog = ui.OpenUIWindow<FirstDialog>(NO_ANIM);
+  struct Case {
+    bool isPlayAnim;
+    std::string_view step;
+  };
+  for (const auto& [isPlayAnim, step] : {Case{NO_ANIM, "close"},
+                                         {NO_ANIM, "Closed"},
+                                         {NO_ANIM, "callback"},
+                                         {WITH_ANIM, "exited"},
+                                         {WITH_ANIM, "callback"},
+                                         {WITH_ANIM, "close"},
+                                         {WITH_ANIM, "Closed"}}) {
+    SCOPED_TRACE(testing::Message() << step << (isPlayAnim ? " with" : " without") << " anim");
+    SampleWindow::during = [&](SampleWindow&, std::string_view now) {
+      if (now == step) ui.OpenUIWindow<FirstDialog>(NO_ANIM);
+    };
+    ui.CloseUIWindow(*dialog, isPlayAnim, told);
     Settle();
+    SampleWindow::during = nullptr;
+    EXPECT_EQ(root.GetAllInChildren<FirstDialog>(Hidden::Include).size(), 1u);
     EXPECT_EQ(ui.GetUI<FirstDialog>(), dialog.Get());
+    EXPECT_EQ(dialog->windowStatus, Status::Open);
     EXPECT_TRUE(dialog->GetNode().IsActive());
     EXPECT_FALSE(ui.GetIsExitsHide(*dialog));
   }

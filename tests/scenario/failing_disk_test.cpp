@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "config/i18n.h"
@@ -5,6 +8,7 @@
 #include "engine/storage/save_store.h"
 #include "player/device.h"
 #include "player/given.h"
+#include "scenario/adventure_steps.h"
 #include "scenario/classic_aids.h"
 #include "screens/common_float_tips_ui.h"
 
@@ -31,18 +35,45 @@ Rect OnScreen(const Component& drawn) {
           {std::max(from.x, to.x), std::max(from.y, to.y)}};
 }
 
-// The pictures and words of the record ribbon that the message covers.
-int CoveredOfTheRibbon(const CommonFloatTipsUI& message) {
+// The pictures and words of a part of the screen that the message covers.
+int Covered(const CommonFloatTipsUI& message, const Node& part) {
   const Rect plate = OnScreen(*message.msgBg);
-  const Node& ribbon = *Scene::Current().Find("breakRecordTrail");
-  int covered = 0;
-  for (const Image* image : ribbon.GetAllInChildren<Image>()) {
-    covered += OnScreen(*image).Overlaps(plate);
+  const auto covered = [&](const auto* drawn) { return OnScreen(*drawn).Overlaps(plate); };
+  return static_cast<int>(std::ranges::count_if(part.GetAllInChildren<Image>(), covered) +
+                          std::ranges::count_if(part.GetAllInChildren<Label>(), covered));
+}
+
+const CommonFloatTipsUI& AwaitTheMessage(Player& player) {
+  // The writer's thread finds the fault in its own time; the game time of a test runs faster.
+  Saves().Flush();
+  player.WaitUntil([&] { return player.Reads(I18N::T("UI_COMMON_SAVEFAIL")); }, "the message", 3s);
+  return *Scene::Current().Find<CommonFloatTipsUI>();
+}
+
+// Looks at each frame for as long as the message can be read, since what is shown may move.
+void ExpectToHideNone(Player& player, std::string_view window,
+                      const std::vector<std::string_view>& parts) {
+  const CommonFloatTipsUI& message = AwaitTheMessage(player);
+  std::set<std::string_view> seen;
+  std::map<std::string_view, double> hidden;  // Each part that was, from when.
+  while (message.msgText->color.a > 0.5f) {
+    const Node& shown = UIManager::Instance()->GetUI(window)->GetNode();
+    for (const std::string_view name : parts) {
+      const Node* part = shown.FindDescendant(name, Hidden::Skip);
+      if (!part) continue;
+      seen.insert(name);
+      if (Covered(message, *part) > 0) hidden.try_emplace(name, player.host.Now().count());
+    }
+    player.Wait(1.0s / 60);
   }
-  for (const Label* label : ribbon.GetAllInChildren<Label>()) {
-    covered += OnScreen(*label).Overlaps(plate);
-  }
-  return covered;
+  EXPECT_THAT(hidden, IsEmpty());
+  EXPECT_GE(message.GetNode().scale.y, 0.7f) << "large enough to be read";
+  EXPECT_EQ(seen.size(), parts.size()) << "every part was there to be hidden";
+}
+
+void FailTheDisk() {
+  dynamic_cast<platform::HeadlessHost&>(App().GetHost())
+      .SetDiskFault(std::make_error_code(std::errc::no_space_on_device));
 }
 
 std::string FileBytes(const std::filesystem::path& file) { return ReadFile(file).value_or(""); }
@@ -113,11 +144,10 @@ TEST_P(FailingDisk, IsToldBesideTheRecordRibbonAndAgainAtEveryGameEndAndHomePage
     player.host.SetDiskFault(std::make_error_code(GetParam()));
     ClearARow(player);
     // The writer's thread finds the fault in its own time; the game time of a test runs faster.
-    Saves().Flush();
-    player.WaitUntil([&] { return player.Reads(message); }, "the message", 3s);
-    const auto& shown = *Scene::Current().Find<CommonFloatTipsUI>();
+    const CommonFloatTipsUI& shown = AwaitTheMessage(player);
     EXPECT_TRUE(player.Sees("breakRecordTrail"));
-    EXPECT_EQ(CoveredOfTheRibbon(shown), 0);
+    EXPECT_EQ(Covered(shown, *Scene::Current().Find("breakRecordTrail")), 0);
+    EXPECT_EQ(Covered(shown, *Scene::Current().Find("bottomTrans")), 0) << "the tray";
     player.Wait(2.5s);
     EXPECT_EQ(shown.msgText->color.a, 1) << "still there to be read";
     player.WaitUntil([&] { return !player.Reads(message); }, "the message to go");
@@ -136,6 +166,101 @@ TEST_P(FailingDisk, IsToldBesideTheRecordRibbonAndAgainAtEveryGameEndAndHomePage
     EXPECT_FALSE(IsToldOfFailingSaves(player)) << "once saving works again";
   });
 }
+
+// The tables are read after the player's data.
+void StartAGemLevel(Player& player) {
+  while (!Adventure::Events().IsGemTargetLevel())
+    User().SetCurEventLevel(User().CurEventLevel() + 1);
+  Adventure::StartLevel(player);
+}
+
+// On screens of each shape.
+class FailingSaves : public testing::TestWithParam<Vec2i> {
+ protected:
+  static DeviceFacts Screen() {
+    DeviceFacts facts;
+    facts.screenSize = GetParam();
+    return facts;
+  }
+};
+
+// Told at the end of a game, the failure leaves the result to be read and its buttons to be seen.
+TEST_P(FailingSaves, HideNothingOfAClassicResult) {
+  Player player(
+      [] {
+        Given::BestScore(5);
+        User().SetPopRate(true);
+      },
+      Screen());
+  player.StartClassic();
+  FailTheDisk();
+  ClearARow(player);
+  Saves().Flush();
+  ASSERT_TRUE(IsToldOfFailingSaves(player)) << "as the failure begins";
+  LoseWith(player, 60);
+  player.WaitFor(WindowName::GAME_BREAK_RECORD_VIEW);
+  ExpectToHideNone(
+      player, WindowName::GAME_BREAK_RECORD_VIEW,
+      {"tex_crown_large", "tex_laurel", "UI_RECORD_TITLE", "maxScoreText", "continueBtn"});
+  player.Tap("continueBtn");
+  ASSERT_TRUE(player.WaitForTurn());
+  LoseWith(player, 30);
+  player.WaitFor(WindowName::GAME_OVER_VIEW);
+  ExpectToHideNone(player, WindowName::GAME_OVER_VIEW,
+                   {"UI_GAMEOVER_TITLE", "UI_COMMON_SCORE", "scoreText", "best", "continueBtn"});
+}
+
+TEST_P(FailingSaves, HideNothingOfAFailedLevel) {
+  Player player(Adventure::At(1, 1), Screen());
+  StartAGemLevel(player);
+  FailTheDisk();
+  Adventure::GetStuck(player);
+  player.WaitFor(WindowName::ADVANTURE_FAILED_VIEW);
+  ExpectToHideNone(player, WindowName::ADVANTURE_FAILED_VIEW,
+                   {"UI_FAILED_TITLE", "UI_FAILED_REMAINING", "gems", "retry"});
+}
+
+TEST_P(FailingSaves, HideNothingOfACompletedLevel) {
+  Player player(Adventure::At(1, 1), Screen());
+  StartAGemLevel(player);
+  FailTheDisk();
+  Adventure::WinAtOnce(player);
+  ExpectToHideNone(player, WindowName::ADVANTURE_WELLDONE,
+                   {"UI_WELLDONE_TITLE", "tex_complete_island", "diamondNode", "nextLevel"});
+}
+
+TEST_P(FailingSaves, HideNothingOfTheHomePage) {
+  Player player(
+      [] {
+        Given::BestScore(1000);
+        FailTheDisk();
+        Saves().Flush();
+      },
+      Screen());
+  player.WaitFor(WindowName::HOME_PAGE_UI);
+  ExpectToHideNone(player, WindowName::HOME_PAGE_UI,
+                   {"tex_logo", "eventMapName", "eventMapImage", "newPlayGame", "advanture"});
+}
+
+// A new player learns to play with the failure on screen: the hand and the hints stay in sight.
+TEST_P(FailingSaves, HideNothingOfTheGuide) {
+  Player player(
+      [] {
+        FailTheDisk();
+        User().SetPopRate(true);
+        Saves().Flush();
+      },
+      Screen());
+  ExpectToHideNone(player, WindowName::CORE_GAME_VIEW,
+                   {"guideHandNode", "guideIntoText", "bottomTrans"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShape, FailingSaves,
+                         testing::Values(Vec2i{1080, 1920}, Vec2i{1080, 2400}, Vec2i{1440, 1920}),
+                         [](const auto& shape) {
+                           return std::to_string(shape.param.x) + "x" +
+                                  std::to_string(shape.param.y);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(FullOrReadOnly, FailingDisk,
                          testing::Values(std::errc::no_space_on_device,

@@ -132,6 +132,18 @@ TEST_F(GameEnd, AVideoClosedAtOnceLeavesTheFirstTickWhereItWas) {
   ExpectOneResultAndANewGame();
 }
 
+// Frames so slow that the count resumed after the video ticks before the first tick comes: the
+// first tick counts on from there rather than set the count back to 4.
+TEST_F(GameEnd, TheFirstTickAfterAVideoClosedAtOnceNeverTurnsTheCountBack) {
+  ReachTheOffer();
+  player.Tap("rvRevive");
+  player.Tap("adClose");
+  player.frameLength = 0.1s;
+  EXPECT_EQ(CountDown(), "543210");
+  player.frameLength = Player::FRAME;
+  ExpectOneResultAndANewGame();
+}
+
 TEST_F(GameEnd, AVideoClosedInTheLastSecondRunsOutOnceAndNeverBelowZero) {
   ReachTheOffer();
   WaitForCount("0");

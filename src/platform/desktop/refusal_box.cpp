@@ -52,8 +52,8 @@ constexpr Sentences SENTENCES[] = {
     {"fr",
      "Impossible d’enregistrer ta progression dans le dossier de données.\nVérifie que tu peux y "
      "écrire, puis relance le jeu.",
-     "Le jeu est déjà ouvert avec ce dossier de données.\nPasse à cette fenêtre, ou ferme-la avant "
-     "de relancer le jeu.",
+     "Le jeu est déjà ouvert avec ce dossier de données.\nVa dans l’autre fenêtre ou ferme-la "
+     "avant de relancer le jeu.",
      "Impossible de lire un fichier du dossier de données.\nVérifie que tu peux le lire, puis "
      "relance le jeu.",
      "Le chemin du dossier de données est trop long.\nChoisis un dossier au chemin plus court, "
@@ -97,8 +97,8 @@ constexpr Sentences SENTENCES[] = {
     {"ko",
      "데이터 폴더에 진행 상황을 저장할 수 없어요.\n폴더에 쓸 수 있는지 확인한 다음 게임을 다시 "
      "시작해 주세요.",
-     "이 데이터 폴더로 게임이 이미 열려 있어요.\n그 창으로 가거나 창을 닫은 다음 게임을 다시 "
-     "시작해 주세요.",
+     "이 데이터 폴더를 쓰는 게임이 이미 실행 중이에요.\n그 창으로 가거나 창을 닫은 다음 게임을 "
+     "다시 시작해 주세요.",
      "데이터 폴더의 파일을 읽을 수 없어요.\n파일을 읽을 수 있는지 확인한 다음 게임을 다시 시작해 "
      "주세요.",
      "데이터 폴더의 경로가 너무 길어요.\n경로가 더 짧은 폴더를 고른 다음 게임을 다시 시작해 "

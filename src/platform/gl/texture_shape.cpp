@@ -78,12 +78,15 @@ Bitmap Padded(const Bitmap& bitmap, Vec2i size) {
 
 }  // namespace
 
+// Without any size, the largest texture is the largest power of two within the limit, and the
+// picture is reduced to that, so that it keeps its shape in a texture of the next powers.
 TextureShape::TextureShape(Vec2i size, Sampling sampling, const TextureLimits& limits)
-    : picture(Reduced(size, limits.largest)), texture(picture) {
+    : picture(
+          Reduced(size, limits.takesAnySize ? limits.largest : PowerOfTwoBelow(limits.largest))),
+      texture(picture) {
   if (limits.takesAnySize) return;
-  texture = glm::min(PowerOfTwoAbove(picture), PowerOfTwoBelow(limits.largest));
+  texture = PowerOfTwoAbove(picture);
   if (sampling.repeats) picture = texture;
-  picture = glm::min(picture, texture);
 }
 
 Bitmap TextureShape::Shaped(Bitmap bitmap) const {

@@ -133,6 +133,7 @@ class CoreGameView final : public UIWindowBase {
   void BeginGuide();
   void ShowGuideStep(int step);
   void PointAtGap();
+  void GiveTheMessageRoomAboveTheBoard();
   void AdvanceGuide();
   void EndGuide();
 

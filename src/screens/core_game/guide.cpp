@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "engine/tween/motions.h"
 #include "foundation/node_extensions.h"
 #include "puzzle/save_manager.h"
@@ -5,6 +8,7 @@
 #include "services/analytics/game_log_manager.h"
 #include "services/analytics/log_events.h"
 #include "ui/sorting_layers.h"
+#include "ui/ui_manager.h"
 
 namespace Orvantel::UI {
 namespace {
@@ -54,6 +58,19 @@ void CoreGameView::ShowGuideStep(int step) {
   guideStep3Shape->SetActive(step == 3);
   guideHandNode->SetParent(*putShapeParent);
   PointAtGap();
+  GiveTheMessageRoomAboveTheBoard();
+}
+
+// The hand reaches below the tray, and the hints lie above the board: a lasting message lies
+// between the board and the hint, where the guide shows nothing.
+void CoreGameView::GiveTheMessageRoomAboveTheBoard() {
+  Rect room = WorldRectOf(gameZoneImage);
+  room.min.y = room.max.y;
+  room.max.y = std::numeric_limits<float>::max();
+  for (const Label* label : guideIntoText->GetAllInChildren<Label>()) {
+    room.max.y = std::min(room.max.y, WorldRectOf(*label).min.y);
+  }
+  UIManager::Instance()->SetLastingMessageRoom(*this, room);
 }
 
 // Every gap is centred on the board, whose distance from the tray depends on the screen.
@@ -86,6 +103,7 @@ void CoreGameView::AdvanceGuide() {
 
 void CoreGameView::EndGuide() {
   User().SetGuideEnd(true);
+  UIManager::Instance()->SetLastingMessageRoom(*this, {});
   SetComboBarWidth(0);
   for (const Handle<BlockGrid>& grid : blockGrids) grid->ResetData();
   SaveManager::Instance().ClearLocalByMode(GameType::Normal, true);
