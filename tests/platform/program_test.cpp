@@ -142,11 +142,15 @@ TEST(Program, ShowsTheWholeRefusalInAnyLocale) {
     command.insert(command.end(), {KELVADRA_PROGRAM, "--data-dir=/proc"});
     return std::make_unique<ChildProcess>(command);
   };
+  // A busy machine may draw the box in steps that each stand for a moment, so the box is taken as
+  // drawn once it has stood for a second.
   const auto isStill = [&](std::vector<engine::Pixel>& picture) {
-    const auto before = display->Screenshot().pixels;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     picture = display->Screenshot().pixels;
-    return picture == before && display->HasWindowTitled("^Kelvadra: ");
+    for (int look = 0; look < 5; ++look) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (display->Screenshot().pixels != picture) return false;
+    }
+    return display->HasWindowTitled("^Kelvadra: ");
   };
   std::vector<engine::Pixel> utf8;
   {
