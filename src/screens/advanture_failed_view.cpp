@@ -12,7 +12,7 @@ namespace Orvantel::UI {
 void AdvantureFailedView::OnOpen() {
   UIWindowBase::OnOpen();
   GameManager& game = GameManager::Instance();
-  SaveManager::Instance().ClearLocalByMode(GameType::Adventure, false);
+  SaveManager::Instance().ClearLocalByMode(GameType::Adventure, true);
   ShowTargets(game.TargetInfoList(), *progress);
   PlaySound(Res::SOUND_LEVEL_LOSE);
   User().CountEventLoss(game.Score(), EventActivityManager::Instance().GetSimpleNum());
