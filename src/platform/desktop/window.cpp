@@ -79,8 +79,7 @@ bool KeepPictureAfterSwap() {
 }
 
 // Xlib's own handlers end the program when its server goes. Told here instead, the program ends as
-// at a quit. On Wayland SDL itself reports a lost display as a quit.
-// Returns the X display, if the window is on one.
+// at a quit. Returns the X display, or nothing on Wayland, where SDL reports the end as a quit.
 Display* WatchForDisplayEnd(SDL_Window* window, std::atomic<bool>& hasEnded) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -160,7 +159,7 @@ Vec2 Window::ToScreen(Vec2i point) const {
 }
 
 // Mesa takes seconds to give up on a picture for a display that has gone. Reading what waits on the
-// connection, which costs nothing, lets Xlib find out first.
+// connection, which does not block, lets Xlib find out first.
 bool Window::CanDraw() {
   if (mXDisplay && !HasDisplayEnded()) XEventsQueued(mXDisplay, QueuedAfterReading);
   return !HasDisplayEnded();
