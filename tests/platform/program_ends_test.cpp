@@ -101,9 +101,11 @@ TEST_F(LimitedProgram, PlaysOnWhenASaveIsTooLargeAndItsQuitNamesTheFile) {
 
 // Each sync of the data folder takes seconds, as on a failing card or a far network share.
 TEST_F(LimitedProgram, ComesBackFromAPauseAtOnceWhenTheDiskIsSlow) {
+  constexpr std::chrono::microseconds SLOW_SYNC = 5s;
   Start();
   ChildProcess tracer({"strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                       "inject=fsync:delay_enter=5000000", "-p", std::to_string(program->Id())});
+                       fmt::format("inject=fsync:delay_enter={}", SLOW_SYNC.count()), "-p",
+                       std::to_string(program->Id())});
   const auto isTraced = [&] {
     std::ifstream status(fmt::format("/proc/{}/status", program->Id()));
     for (std::string word; status >> word;) {
@@ -125,7 +127,8 @@ TEST_F(LimitedProgram, ComesBackFromAPauseAtOnceWhenTheDiskIsSlow) {
   twin.StayAway(1s);
   const auto restored = std::chrono::steady_clock::now();
   ASSERT_TRUE(ComesToShow(LookOfGame(true))) << program->Errors();
-  EXPECT_LT(std::chrono::steady_clock::now() - restored, 3s);
+  // Each move keeps the writer busy with sync after sync; the pause did not wait for them.
+  EXPECT_LT(std::chrono::steady_clock::now() - restored, SLOW_SYNC);
   // A quit would wait for the disk. The tracer ends with what it traces.
   program->Signal(SIGKILL);
   program->Wait();
