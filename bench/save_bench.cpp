@@ -2,6 +2,8 @@
 
 #include "engine/storage/save_store.h"
 #include "frame/user_proxy.h"
+#include "puzzle/board_record_fields.h"
+#include "puzzle/save_manager.h"
 #include "support/temp_folder.h"
 
 namespace kelvadra {
@@ -34,6 +36,27 @@ void SaveAndFlush(benchmark::State& state) {
   }
 }
 BENCHMARK(SaveAndFlush)->Iterations(200)->UseRealTime();
+
+// What the writer spends on one settled move: a full board and a tray, in the boards' file and its
+// copy, on the disk as it is. The bytes are those of both.
+void BoardAfterAMove(benchmark::State& state) {
+  const TempFolder folder;
+  SaveStore store(folder.Path());
+  const SaveSettings boards{"GameSaveSetting"};
+  NormalBoardData board{.score = 1};
+  board.willPutShapes = {ShapeData{7, GridType::Green}, std::nullopt, ShapeData{3, GridType::Red}};
+  for (int x = 0; x < ConstDefine::X_NUM; ++x) {
+    for (int y = 0; y < ConstDefine::Y_NUM; ++y) board.gridDatas[x][y] = GridData{x, y, {}};
+  }
+  store.Save(SaveManager::SAVE_EVENT_BOARD_GAME_KEY, EventBoardData{}, boards);
+  for (auto _ : state) {
+    ++board.score;
+    store.Save(SaveManager::SAVE_BOARD_GAME_KEY, board, boards);
+    store.Flush();
+  }
+  state.counters["bytes"] = 2.0 * std::filesystem::file_size(folder.Path() / boards.path);
+}
+BENCHMARK(BoardAfterAMove)->Iterations(200)->UseRealTime();
 
 // What an encrypted file adds to the launch.
 void OpenEncryptedFile(benchmark::State& state) {

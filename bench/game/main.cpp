@@ -19,6 +19,7 @@ using Figures = std::map<std::string, double>;
 const std::map<std::string, void (*)(const std::filesystem::path&)> RUNS{
     {"prepare", PrepareSaves}, {"launch", RunToHomePage},    {"tour", RunTour},
     {"motions", RunMotions},   {"classic", RunClassicGames}, {"adventure", RunAdventureGames},
+    {"drops", RunDrops},
 };
 
 constexpr int LAUNCHES = 9;
@@ -128,6 +129,14 @@ void PrintWeakDeviceRows() {
                        fmt::join(whole, ", ")));
 }
 
+// Each settled move is written, by the saves' thread, while the effects of its drop play.
+void PrintDropRows(const TempFolder& saves) {
+  const Figures drops = Run("drops", saves);
+  PrintRow("Longest frame within 1.5 s of a drop (ms)", Bound::AtMost, 17, drops.at("drop_longest"),
+           0, fmt::format("main thread {:.1f} ms at most", drops.at("drop_main")));
+  fmt::print("  ({:.0f} bytes written to the data folder a move)\n", drops.at("drop_bytes"));
+}
+
 void PrintWindowRows() {
   const VirtualDisplay display(WINDOW_SIZE);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
@@ -159,6 +168,7 @@ void PrintWindowRows() {
            tour.at("memory") - bareMemory, 0,
            fmt::format("{:.0f} MB against {:.0f} MB", tour.at("memory"), bareMemory));
   PrintWeakDeviceRows();
+  PrintDropRows(saves);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ void PrepareSaves(const std::filesystem::path& dataFolder);
 void RunToHomePage(const std::filesystem::path& dataFolder);
 void RunTour(const std::filesystem::path& dataFolder);
 void RunMotions(const std::filesystem::path& dataFolder);
+void RunDrops(const std::filesystem::path& dataFolder);
 
 // Without a window, so that a frame ends where the GL calls would begin.
 void RunClassicGames(const std::filesystem::path& dataFolder);

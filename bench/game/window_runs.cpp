@@ -41,6 +41,9 @@ constexpr Seconds MOTION_TIME = 2s;
 constexpr Seconds SETTLING_TIME = 6s;
 constexpr Seconds STILL_TIME = 5s;
 
+// Enough for the writer to meet every kind of move, few enough that the bot never loses.
+constexpr int DROPS = 12;
+
 void Point(SDL_EventType type, Vec2 screen) {
   const Vec2i point(screen.x, WINDOW_SIZE.y - screen.y);
   SDL_Event event{};
@@ -249,6 +252,74 @@ Routine Motions() {
   co_await MeasureScroll();
 }
 
+// What the player's moves cost the frame and the disk: each drop, and then as long as its effects
+// last. A move is written once it has settled, so the longest frame after a drop holds its save.
+class DropCount {
+ public:
+  explicit DropCount(std::filesystem::path dataFolder) : mFolder(std::move(dataFolder)) {}
+
+  Routine Drop() {
+    GameManager& game = GameManager::Instance();
+    while (!IsTurn()) co_await Timer::NextFrame();
+    const BotMove move = mBot.ChooseMove(Player::Survey()).value();
+    Point(SDL_MOUSEBUTTONDOWN, Player::OnScreen(game.PutShapes()[move.slot]));
+    co_await Timer::After(0.2s);
+    Point(SDL_MOUSEMOTION, Player::FingerFor(move.leftBottom));
+    co_await Timer::After(0.2s);
+    const auto before = Files();
+    Point(SDL_MOUSEBUTTONUP, Player::FingerFor(move.leftBottom));
+    for (Seconds time{}; time < CLEAR_TIME; time += App().RealDeltaTime()) {
+      const Microseconds start = ThreadTime();
+      co_await Timer::NextFrame();
+      mLongest = std::max(mLongest, App().RealDeltaTime());
+      mLongestMain = std::max(mLongestMain, ThreadTime() - start);
+    }
+    for (const auto& [path, time] : Files()) {
+      if (!before.contains(path) || before.at(path) != time) mBytes += file_size(path);
+    }
+    ++mDrops;
+  }
+
+  void Report() const {
+    kelvadra::Report("drop_longest", mLongest / 1ms);
+    kelvadra::Report("drop_main", mLongestMain / 1ms);
+    kelvadra::Report("drop_bytes", static_cast<double>(mBytes) / mDrops);
+  }
+
+ private:
+  // The effects of the last drop have ended by now, and with them the lock on touches.
+  static bool IsTurn() {
+    GameManager& game = GameManager::Instance();
+    return game.GetGameState() == GameState::Running &&
+           std::ranges::any_of(game.PutShapes(), [](const auto& shape) { return bool(shape); });
+  }
+
+  // The saves and their copies, by when each was last written.
+  std::map<std::filesystem::path, std::filesystem::file_time_type> Files() const {
+    std::map<std::filesystem::path, std::filesystem::file_time_type> files;
+    for (const auto& file : std::filesystem::directory_iterator(mFolder)) {
+      if (file.is_regular_file()) files[file.path()] = file.last_write_time();
+    }
+    return files;
+  }
+
+  std::filesystem::path mFolder;
+  Bot mBot{Skill::Careful, 1};
+  Seconds mLongest{};
+  Microseconds mLongestMain{};
+  std::uintmax_t mBytes = 0;
+  int mDrops = 0;
+};
+
+Routine Drops(std::filesystem::path dataFolder) {
+  co_await ReachHomePage();
+  User().SetMusicOpened(false);
+  co_await Tap(Open<HomePageUI>().newPlayGame);
+  DropCount count(std::move(dataFolder));
+  for (int drop = 0; drop < DROPS; ++drop) co_await count.Drop();
+  count.Report();
+}
+
 Routine ThenQuit(Routine script) {
   try {
     co_await script;
@@ -279,5 +350,9 @@ void RunToHomePage(const std::filesystem::path& dataFolder) {
 void RunTour(const std::filesystem::path& dataFolder) { RunInWindow(dataFolder, Tour()); }
 
 void RunMotions(const std::filesystem::path& dataFolder) { RunInWindow(dataFolder, Motions()); }
+
+void RunDrops(const std::filesystem::path& dataFolder) {
+  RunInWindow(dataFolder, Drops(dataFolder));
+}
 
 }  // namespace kelvadra

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/assets/asset_store.h"
 #include "engine/canvas/painter.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
@@ -152,7 +156,12 @@ void Engine::FinishQuit() {
   mParts->input.CancelPress();
   mParts->app.quits.Emit();
   mParts->scene.NotifyQuit();
-  mParts->saves.Flush();
+  if (mParts->saves.Flush()) return;
+  // Ending well would tell whoever started the program that the player's data is safe.
+  for (const auto& [path, error] : mParts->saves.Failing()) {
+    WriteLog(LogLevel::Error, fmt::format("{} is not saved: {}", path.string(), error.message()));
+  }
+  if (mParts->app.mExitCode == EXIT_SUCCESS) mParts->app.mExitCode = EXIT_FAILURE;
 }
 
 }  // namespace engine

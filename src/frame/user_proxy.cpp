@@ -53,7 +53,8 @@ bool Holds(const std::vector<std::string>& log, std::string_view key) {
 UserProxy::UserProxy(std::function<std::string()> getUdid)
     : Proxy(NAME),
       mSensitiveSettings{"SenstiveData", Config().passwords.sensitiveData},
-      mGoogleAdsTaichiSettings{"GoogleAdsTaichiData"},
+      // Worth nothing to the player, so at a quit on a slow disk their records go first.
+      mGoogleAdsTaichiSettings{.path = "GoogleAdsTaichiData", .canWait = true},
       mGetUdid(std::move(getUdid)) {}
 
 void UserProxy::OnRegister() {

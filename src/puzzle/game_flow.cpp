@@ -24,7 +24,7 @@ constexpr int PERMISSION_EVENT_LEVEL = 2;
 // A replay begins in place, on the board screen that is open already.
 void ShowBoard(GameType gameType, bool regame) {
   if (regame) {
-    SaveManager::Instance().ClearLocalByMode(gameType, false);
+    SaveManager::Instance().ClearLocalByMode(gameType, true);
     Notify(NotiName::INIT_NEW_GAME);
   } else {
     UIManager::Instance()->OpenUIWindow(WindowName::CORE_GAME_VIEW, NO_ANIM);

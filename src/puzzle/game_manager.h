@@ -130,6 +130,7 @@ class GameManager final : public Singleton<GameManager> {
 
   // A combo's points wait for its badge. This adds those that are still waiting.
   void CreditPendingPoints();
+  int PendingPoints() const { return mPendingPoints; }
 
   bool IsLastClearLine() const { return mScoreComputer.IsLastClearLines(); }
   int GetNotClearLinePutCount() const { return mScoreComputer.NotClearLinePutCount(); }

@@ -47,13 +47,15 @@ bool SaveManager::IsGridsValid(GameType gameType) {
 
 void SaveManager::SaveGame(bool saveImmediately) {
   if (!User().GuideEnd()) return;
-  GameManager& game = GameManager::Instance();
-  game.CreditPendingPoints();
-  if (IsWorthSaving(game)) {
-    if (game.GetGameType() == GameType::Normal) SnapshotNormalGame();
-    if (game.GetGameType() == GameType::Adventure) SnapshotEventGame();
-  }
+  GameManager::Instance().CreditPendingPoints();
+  Snapshot(0);
   if (saveImmediately) SaveBoardDataDirectly();
+}
+
+void SaveManager::SaveSettledGame() {
+  if (!User().GuideEnd()) return;
+  Snapshot(GameManager::Instance().PendingPoints());
+  SaveBoardDataDirectly();
 }
 
 // The other mode's record may hold a game that was left through the pause screen.
@@ -92,9 +94,17 @@ void SaveManager::SaveEventDataToLocal() const {
   if (mEventBoardData) Saves().Save(SAVE_EVENT_BOARD_GAME_KEY, *mEventBoardData, mSaveSetting);
 }
 
-void SaveManager::SnapshotNormalGame() {
+void SaveManager::Snapshot(int pendingPoints) {
+  const GameManager& game = GameManager::Instance();
+  if (!IsWorthSaving(game)) return;
+  const int score = game.Score() + pendingPoints;
+  if (game.GetGameType() == GameType::Normal) SnapshotNormalGame(score);
+  if (game.GetGameType() == GameType::Adventure) SnapshotEventGame(score);
+}
+
+void SaveManager::SnapshotNormalGame(int score) {
   GameManager& game = GameManager::Instance();
-  mNormalBoardData = {.score = game.Score(),
+  mNormalBoardData = {.score = score,
                       .combo = game.GetOriginalCombo(),
                       .notClearLinePutCount = game.GetNotClearLinePutCount(),
                       .lastClearLine = game.IsLastClearLine()};
@@ -102,11 +112,11 @@ void SaveManager::SnapshotNormalGame() {
   mNormalBoardData->CopyWillPutShapes(game.PutShapes());
 }
 
-void SaveManager::SnapshotEventGame() {
+void SaveManager::SnapshotEventGame(int score) {
   GameManager& game = GameManager::Instance();
   mEventBoardData = {.eventId = User().CurEventId(),
                      .eventLevel = User().CurEventLevel(),
-                     .score = game.Score(),
+                     .score = score,
                      .generateShapeCount = game.GetSingleUseData().genShapeCount};
   mEventBoardData->CopyGridMatrix(game.GetGridMatrix());
   mEventBoardData->CopyWillPutShapes(game.PutShapes());

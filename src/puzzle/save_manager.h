@@ -27,6 +27,10 @@ class SaveManager final : public Singleton<SaveManager> {
   // Takes a snapshot of the game into its mode's record and, when asked, writes the records.
   void SaveGame(bool saveImmediately);
 
+  // Writes the game as it stands once a move has settled, so that no end of the program can lose
+  // the move. The points that a combo will add a moment later count already.
+  void SaveSettledGame();
+
   // Writes every record as it is.
   void SaveBoardDataDirectly() const;
 
@@ -41,8 +45,9 @@ class SaveManager final : public Singleton<SaveManager> {
   void LoadEventDataFromLocal();
   void SaveNormalDataToLocal() const;
   void SaveEventDataToLocal() const;
-  void SnapshotNormalGame();
-  void SnapshotEventGame();
+  void Snapshot(int pendingPoints);
+  void SnapshotNormalGame(int score);
+  void SnapshotEventGame(int score);
 
   SaveSettings mSaveSetting{"GameSaveSetting", {}};
   std::optional<NormalBoardData> mNormalBoardData;

@@ -15,7 +15,7 @@ void AdvantureFailedView::OnOpen() {
   UIWindowBase::OnOpen();
   UIManager::Instance()->SetLastingMessageRoom(*this, AboveTheHeadline());
   GameManager& game = GameManager::Instance();
-  SaveManager::Instance().ClearLocalByMode(GameType::Adventure, false);
+  SaveManager::Instance().ClearLocalByMode(GameType::Adventure, true);
   ShowTargets(game.TargetInfoList(), *progress);
   PlaySound(Res::SOUND_LEVEL_LOSE);
   User().CountEventLoss(game.Score(), EventActivityManager::Instance().GetSimpleNum());

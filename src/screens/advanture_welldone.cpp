@@ -40,7 +40,7 @@ void AdvantureWelldone::OnOpen() {
   UIWindowBase::OnOpen();
   UIManager::Instance()->SetLastingMessageRoom(*this, AboveTheHeadline());
   GameLogManager::Instance().SendWinGameLog();
-  SaveManager::Instance().ClearLocalByMode(GameType::Adventure, false);
+  SaveManager::Instance().ClearLocalByMode(GameType::Adventure, true);
   PlaySound(Res::SOUND_LEVEL_WIN);
   PlayShow(PrepareTargetRow(), User().CurEventLevel());
   Delay(1.3s, [] { PlaySound(Res::SOUND_UI_BUTTON_APPEAR); });

@@ -11,7 +11,7 @@ void RecordClassicResult() {
   User().SetGameOverCount(User().GameOverCount() + 1);
   User().SetGameCount(User().GameCount() + 1);
   User().SetBreakRecordInSession(false);
-  SaveManager::Instance().ClearLocalByMode(GameType::Normal, false);
+  SaveManager::Instance().ClearLocalByMode(GameType::Normal, true);
 }
 
 }  // namespace Orvantel::UI

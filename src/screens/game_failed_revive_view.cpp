@@ -25,7 +25,7 @@ void GameFailedReviveView::OnOpen() {
   timer = SECONDS;
   progress->fillAmount = 0;
   timerText->SetText("5");
-  SaveManager::Instance().ClearLocalByMode(GameManager::Instance().GetGameType(), false);
+  SaveManager::Instance().ClearLocalByMode(GameManager::Instance().GetGameType(), true);
   GameLogManager::Instance().SendFailedReviveGameLog();
 
   // The first tick keeps its own time: a video shown and closed before it does not move it. It

@@ -93,6 +93,28 @@ class LackingDisk : public FileOperations {
   bool mHasLinks;
 };
 
+// Holds the first write until it is released, and notes the names that the files take, in order.
+class HeldDisk : public FileOperations {
+ public:
+  std::error_code Write(const Path& file, std::string_view bytes) override {
+    if (std::exchange(mIsFirst, false)) {
+      held.set_value();
+      release.get_future().wait();
+    }
+    return FileOperations::Write(file, bytes);
+  }
+  std::error_code Rename(const Path& from, const Path& to) override {
+    named.push_back(to.filename());
+    return FileOperations::Rename(from, to);
+  }
+
+  std::promise<void> held, release;
+  std::vector<std::string> named;
+
+ private:
+  bool mIsFirst = true;
+};
+
 class SaveFiles : public testing::Test {
  protected:
   void Store(std::string value, const SaveSettings& settings = {}) {
@@ -215,6 +237,25 @@ TEST_F(SaveFiles, SavesDoNotWaitForABusyDiskAndOnlyTheLastIsWritten) {
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(disk->count, 2 * operations);
   EXPECT_EQ(Json::parse(Bytes("SaveData"))["key"], 100);
+}
+
+// A pause holds the window only briefly for a slow disk, and a quit that may be cut short writes
+// what the player would miss before what can wait, whatever came first.
+TEST_F(SaveFiles, AShortFlushLeavesABusyDiskAloneAndWhatCanWaitIsWrittenLast) {
+  const auto disk = std::make_shared<HeldDisk>();
+  SaveStore store(folder.Path(), disk);
+  store.Save("key", 0, {"Board"});
+  disk->held.get_future().wait();
+  store.Save("key", 1, {.path = "Revenue", .canWait = true});
+  store.Save("key", 1);
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(store.Flush(0.1s));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  disk->release.set_value();
+  EXPECT_TRUE(store.Flush());
+  EXPECT_THAT(disk->named, testing::ElementsAre("Board", "Board.bak", "SaveData", "SaveData.bak",
+                                                "Revenue", "Revenue.bak"));
 }
 
 TEST_F(SaveFiles, EachDamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
@@ -412,7 +453,7 @@ TEST_F(SaveFiles, AFileThatMayNotBeReadIsRefusedAndNothingIsMovedOrWritten) {
     EXPECT_EQ(file.Refused()->kind, RefusalKind::FileUnreadable);
     EXPECT_EQ(file.Refused()->path, folder.Path() / foreign);
     EXPECT_EQ(file.Refused()->detail, ForeignFiles::DENIED.message());
-    EXPECT_FALSE(file.Write({}));
+    EXPECT_EQ(file.Write({}), ForeignFiles::DENIED);
     EXPECT_EQ(Names(), names);
     EXPECT_EQ(Bytes("SaveData"), bytes);
   }

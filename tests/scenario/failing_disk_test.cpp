@@ -11,6 +11,7 @@
 #include "scenario/adventure_steps.h"
 #include "scenario/classic_aids.h"
 #include "screens/common_float_tips_ui.h"
+#include "support/captured_log.h"
 
 namespace kelvadra {
 namespace {
@@ -129,7 +130,31 @@ TEST_P(FailingDisk, FromTheStartIsToldOnceTheHomePageShows) {
   device.Run([](Player& player) {
     player.WaitFor(WindowName::HOME_PAGE_UI);
     EXPECT_TRUE(IsToldOfFailingSaves(player));
+    // A quit that still could not write would end in failure.
+    player.host.SetDiskFault({});
   });
+}
+
+// A desktop may end the program without pausing it first, so the player learns of the failure from
+// the move that could not be written, and a quit that cannot write either says so and fails.
+TEST_P(FailingDisk, IsToldDuringPlayAndAQuitThatCannotWriteEndsInFailure) {
+  Player player(Given::ReturningPlayer);
+  player.StartClassic();
+  player.PlayMoves(1);
+  EXPECT_FALSE(IsToldOfFailingSaves(player));
+  const std::error_code fault = std::make_error_code(GetParam());
+  player.host.SetDiskFault(fault);
+  player.PlayMoves(1);
+  // The writer's thread finds the fault in its own time; the game time of a test runs faster.
+  Saves().Flush();
+  EXPECT_TRUE(IsToldOfFailingSaves(player));
+
+  const CapturedLog log;
+  player.Quit();
+  EXPECT_EQ(player.loop.ExitCode(), EXIT_FAILURE);
+  const std::string line = fmt::format(
+      "{} is not saved: {}", (player.folder.Path() / "GameSaveSetting").string(), fault.message());
+  EXPECT_THAT(log.lines, testing::Contains(line));
 }
 
 // The new best is what fails to be saved, while its ribbon crosses the board.

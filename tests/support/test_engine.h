@@ -82,6 +82,9 @@ class TestEngine {
   engine::DeviceFacts Completed(engine::DeviceFacts facts) const {
     if (facts.dataFolder.empty()) facts.dataFolder = folder.Path();
     if (facts.deviceId.empty()) facts.deviceId = "test-device";
+    // Tests read the disk right after a pause, as a phone's system may end the process then, so
+    // they wait for it as such a device does, however busy the machine.
+    facts.longestPauseSave = std::chrono::minutes(1);
     return facts;
   }
 

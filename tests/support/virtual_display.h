@@ -82,6 +82,12 @@ class VirtualDisplay {
     return picture;
   }
 
+  // Ends the server under whatever runs on it, as a logout or a failing desktop does.
+  void End() {
+    mServer.Signal(SIGTERM);
+    mServer.Wait();
+  }
+
   [[nodiscard]] bool ComesToShow(engine::Vec2i point, engine::Pixel color) const {
     return Eventually([&] { return Screenshot().At(point.x, point.y) == color; });
   }

@@ -38,7 +38,7 @@ void Application::SetPaused(PauseReason reason, bool paused) {
   RequestFrame();
   pauses.Emit(paused);
   Scene::Current().NotifyPause(paused);
-  if (paused) Saves().Flush();
+  if (paused) Saves().Flush(Device().longestPauseSave);
 }
 
 void Application::Quit(int exitCode) {

@@ -28,6 +28,10 @@ struct DeviceFacts {
   std::string deviceId;
   std::filesystem::path dataFolder;
   std::uint64_t seed = 0;
+  // How long a pause may hold the program for the saves to reach the disk. Each move is written as
+  // the game goes, so this is for the last moment's changes; a device that may end the program
+  // once it is paused can give them longer.
+  Seconds longestPauseSave = 0.25s;
 };
 
 // Everything that a device must provide.

@@ -182,7 +182,7 @@ void SaveFile::Refuse(const Path& path, std::error_code error) {
   if (!mRefusal) mRefusal = Refusal{RefusalKind::FileUnreadable, path, error.message()};
 }
 
-bool SaveFile::Write(const SaveContents& contents) const {
+std::error_code SaveFile::Write(const SaveContents& contents) const {
   const std::string text = Print(contents);
   const std::optional<std::string> bytes = mPassword ? Seal(text, *mPassword) : text;
   std::error_code error = bytes ? mObstacle : std::make_error_code(std::errc::not_supported);
@@ -192,7 +192,7 @@ bool SaveFile::Write(const SaveContents& contents) const {
   if (error) {
     WriteLog(LogLevel::Error, fmt::format("cannot save {}: {}", mPath.string(), error.message()));
   }
-  return !error;
+  return error;
 }
 
 // The new bytes take the name only once all of them are on the disk.

@@ -46,8 +46,10 @@ class SaveFile {
   // the value can tell it.
   const SaveContents& Copy() const { return mCopy; }
 
+  const Path& FilePath() const { return mPath; }
+
   // A failure is logged, and leaves the file whole.
-  bool Write(const SaveContents& contents) const;
+  std::error_code Write(const SaveContents& contents) const;
 
  private:
   Path CopyPath() const { return Path(mPath) += ".bak"; }

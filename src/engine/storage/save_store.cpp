@@ -23,7 +23,9 @@ SaveStore::OpenFile& SaveStore::Open(const SaveSettings& settings) {
   mHasRefused = mHasRefused || file->Refused();
   // A store on its own, in a tool or a test, has nobody to tell and only leaves the files alone.
   if (file->Refused() && Application::Exists()) App().Fail(*file->Refused());
-  if (file->WasRecovered() && !mHasRefused) mWriter.Queue(open.file, open.contents);
+  if (file->WasRecovered() && !mHasRefused) {
+    mWriter.Queue(open.file, open.contents, settings.canWait);
+  }
   return open;
 }
 
@@ -50,7 +52,7 @@ void SaveStore::Put(std::string_view key, SavedValue value, const SaveSettings& 
   OpenFile& open = Open(settings);
   open.contents[std::string(key)] = std::make_shared<const SavedValue>(std::move(value));
   // The program is stopping for the player to give a file back, and changes nothing meanwhile.
-  if (!mHasRefused) mWriter.Queue(open.file, open.contents);
+  if (!mHasRefused) mWriter.Queue(open.file, open.contents, settings.canWait);
 }
 
 }  // namespace engine

@@ -69,9 +69,12 @@ class SaveStore : public EnginePart<SaveStore> {
         key, [value] { return ToJson(value); }, settings);
   }
 
-  // Waits for the disk, trying once more what failed before, and says whether everything is on it.
-  // The engine calls it on pause and quit.
-  bool Flush() { return mWriter.Flush(); }
+  // Waits for the disk, for at most `longest` when given, trying once more what failed before, and
+  // says whether everything is on it. The engine calls it on pause, briefly, and on quit.
+  bool Flush(std::optional<Seconds> longest = std::nullopt) { return mWriter.Flush(longest); }
+
+  // Each file whose last write failed, and why.
+  SaveWriter::Failures Failing() const { return mWriter.Failing(); }
 
   // Whether some of the player's data could not be read: a file or a value was damaged, and no good
   // copy held it.

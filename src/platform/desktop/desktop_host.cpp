@@ -59,6 +59,12 @@ std::chrono::seconds DesktopHost::UtcOffset(WallTime when) const {
 // SDL reports a lost context as a reset of its device; the game is told once the window has a new
 // context, so that whatever it draws next goes there.
 std::optional<HostEvent> DesktopHost::PollEvent() {
+  // The one event that a display which has gone still brings.
+  if (mWindow.HasDisplayEnded()) {
+    if (std::exchange(mIsDisplayEndTold, true)) return std::nullopt;
+    WriteLog(LogLevel::Warning, "the display has gone; the game ends as at a quit");
+    return LifeEvent::Quit;
+  }
   SDL_Event event;
   while (!mWaitingEvent && SDL_PollEvent(&event)) mWaitingEvent = mReader.Read(event);
   if (mWaitingEvent && IsContextLoss(*mWaitingEvent)) mWindow.RenewContext();
@@ -67,7 +73,7 @@ std::optional<HostEvent> DesktopHost::PollEvent() {
 
 void DesktopHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
   std::this_thread::sleep_for(earliest - Now());
-  while (!mIsWoken.exchange(false) && !mWaitingEvent) {
+  while (!mIsWoken.exchange(false) && !mWaitingEvent && !mWindow.HasDisplayEnded()) {
     const Seconds left = latest ? std::min(*latest - Now(), LONGEST_SLEEP) : LONGEST_SLEEP;
     if (left <= 0s) return;
     const auto timeout = std::chrono::ceil<std::chrono::duration<int, std::milli>>(left);

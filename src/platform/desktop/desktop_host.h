@@ -46,6 +46,7 @@ class DesktopHost final : public engine::Host {
   EventReader mReader{mWindow};
   std::optional<engine::HostEvent> mWaitingEvent;
   std::atomic<bool> mIsWoken = false;
+  bool mIsDisplayEndTold = false;
   std::jthread mSignalThread;
   Speakers mSpeakers;
   CurlClient mWeb;

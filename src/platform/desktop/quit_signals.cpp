@@ -18,14 +18,20 @@ void Handle(void (*handler)(int)) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+constexpr int IGNORED[] = {SIGPIPE, SIGXFSZ};
+
 }  // namespace
 
 QuitSignals::QuitSignals() {
   sem_init(&arrivals, 0, 0);
   Handle([](int) { sem_post(&arrivals); });
+  for (const int signal : IGNORED) std::signal(signal, SIG_IGN);
 }
 
-QuitSignals::~QuitSignals() { Handle(SIG_DFL); }
+QuitSignals::~QuitSignals() {
+  Handle(SIG_DFL);
+  for (const int signal : IGNORED) std::signal(signal, SIG_DFL);
+}
 
 std::jthread QuitSignals::Forward(engine::Action onSignal) const {
   return std::jthread([onSignal = std::move(onSignal)](const std::stop_token& stop) {

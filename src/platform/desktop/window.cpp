@@ -4,6 +4,7 @@
 
 #include <EGL/egl.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "engine/render/png.h"
 #include "platform/desktop/leak_check.h"
@@ -77,6 +78,20 @@ bool KeepPictureAfterSwap() {
          eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
 }
 
+// Xlib's own handlers end the program when its server goes. Told here instead, the program ends as
+// at a quit. Returns the X display, or nothing on Wayland, where SDL reports the end as a quit.
+Display* WatchForDisplayEnd(SDL_Window* window, std::atomic<bool>& hasEnded) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  XSetIOErrorHandler([](Display*) { return 0; });
+  const auto tell = [](Display*, void* flag) {
+    static_cast<std::atomic<bool>*>(flag)->store(true);
+  };
+  XSetIOErrorExitHandler(info.info.x11.display, tell, &hasEnded);
+  return info.info.x11.display;
+}
+
 void Unpremultiply(Pixel& pixel) {
   if (pixel.a == 0) return;
   for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * 255 / pixel.a;
@@ -93,7 +108,10 @@ Window::Video::Video() {
   throw DeviceError("there is no display to open a window on");
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+// SDL would wait for ever for answers from a display that has gone.
+Window::Video::~Video() {
+  if (!hasDisplayEnded) SDL_Quit();
+}
 
 Window::Window(const std::string& title, std::optional<Vec2i> screenSize)
     : mWindow(OpenWindow(title, WindowSizeFor(screenSize)), SDL_DestroyWindow),
@@ -104,6 +122,14 @@ Window::Window(const std::string& title, std::optional<Vec2i> screenSize)
   SDL_GL_SetSwapInterval(1);
   mKeepsPicture = KeepPictureAfterSwap();
   KeepGraphicsDriverLoaded();
+  mXDisplay = WatchForDisplayEnd(mWindow.get(), mVideo.hasDisplayEnded);
+}
+
+Window::~Window() {
+  if (!HasDisplayEnded()) return;
+  mRenderer.reset();
+  mContext.release();
+  mWindow.release();
 }
 
 // SDL makes the new context current, and the old one goes after it with all that was made there.
@@ -132,7 +158,15 @@ Vec2 Window::ToScreen(Vec2i point) const {
   return Layout().ToScreen(Vec2(point.x, size.y - point.y) * (Vec2(PixelSize()) / Vec2(size)));
 }
 
+// Mesa takes seconds to give up on a picture for a display that has gone. Reading what waits on the
+// connection, which does not block, lets Xlib find out first.
+bool Window::CanDraw() {
+  if (mXDisplay && !HasDisplayEnded()) XEventsQueued(mXDisplay, QueuedAfterReading);
+  return !HasDisplayEnded();
+}
+
 void Window::Draw(const DrawList& list) {
+  if (!CanDraw()) return;
   // Some drivers resize their buffer only at a swap, and a resting game would keep the cut picture.
   const bool isResized = std::exchange(mDrawnSize, PixelSize()) != PixelSize();
   std::optional<std::span<const Rect>> changes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/gl/renderer.h"
 
 struct SDL_Window;
+struct _XDisplay;
 
 namespace platform {
 
@@ -17,6 +19,8 @@ class Window {
   // Without a size the screen is as large a 9:16 one as suits the display. A screen that is too
   // large for the display is shown reduced. Throws DeviceError.
   Window(const std::string& title, std::optional<engine::Vec2i> screenSize);
+  Window(const Window&) = delete;
+  ~Window();
 
   // Does nothing when the bytes are not a PNG.
   void SetIcon(const std::string& png);
@@ -35,18 +39,26 @@ class Window {
   // Replaces the OpenGL context, and the renderer with it, after the old one was lost.
   void RenewContext();
 
+  // Whether the display server has gone, as at a logout or when the desktop fails. Nothing that
+  // needs it works any more, but the program may still write what is not yet saved.
+  bool HasDisplayEnded() const { return mVideo.hasDisplayEnded; }
+
  private:
   struct Video {
     Video();
     Video(const Video&) = delete;
     ~Video();
+
+    std::atomic<bool> hasDisplayEnded = false;
   };
 
   engine::Vec2i PixelSize() const;
+  bool CanDraw();
 
   Video mVideo;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
   std::unique_ptr<void, void (*)(void*)> mContext;
+  _XDisplay* mXDisplay = nullptr;
   engine::Vec2i mScreenSize;
   engine::Vec2i mDrawnSize = PixelSize();
   std::optional<Renderer> mRenderer;

@@ -1,6 +1,7 @@
 #include "config/res.h"
 #include "engine/tween/motions.h"
 #include "puzzle/board/effects.h"
+#include "puzzle/save_manager.h"
 #include "resources/pool_manager.h"
 #include "screens/core_game/core_game_view.h"
 #include "screens/game_end_flow.h"
@@ -24,6 +25,7 @@ void CoreGameView::GameRevive() {
   Deal(contents, GameManager::Generate3ShapeColors());
   UIManager::Instance()->ForceUnlockTouch();
   BeginPlay();
+  SaveManager::Instance().SaveSettledGame();
 }
 
 void CoreGameView::Deal(std::span<const ShapeContent> contents, std::span<const GridType> colors) {
@@ -86,6 +88,8 @@ void CoreGameView::CheckGenerateShapes() {
 
   // A move that meets the target wins, though the level ends only when its gems or points arrive.
   if (!game.AreTargetsMet()) CheckGameEnd();
+  // A desktop may end the program without a pause first, so each move goes to the disk.
+  SaveManager::Instance().SaveSettledGame();
 }
 
 // A resumed level may be won already, and any new tray may have nothing that fits.
