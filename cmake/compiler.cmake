@@ -6,8 +6,22 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave fields at their defaults on purpose. g++ 12 reports overlaps that
 # are not there inside std::string's own code.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Wno-restrict)
+
+# A warning stops the build with the compilers that the code is kept free of warnings with: g++ 12
+# and 14 of Debian 12 and 13, and their clang. A newer compiler's new warnings are only shown, so that
+# the game still builds and plays on a newer release; -DKELVADRA_WERROR=ON makes them errors there.
+if((CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+   OR (CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 20))
+  set(checked_compiler ON)
+else()
+  set(checked_compiler OFF)
+endif()
+option(KELVADRA_WERROR "Stop the build at a warning" ${checked_compiler})
+if(KELVADRA_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 option(KELVADRA_BATCHES "Compile the sources of a folder together" ON)
 

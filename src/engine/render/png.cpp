@@ -50,8 +50,10 @@ void AppendBytes(png_structp png, png_bytep from, std::size_t count) {
 // libpng leaves this function and the next by a long jump, so neither may own anything.
 bool ReadRows(png_structp png, png_infop info, Bitmap& bitmap) {
   if (setjmp(png_jmpbuf(png))) return false;
-  // Every chunk has a checksum already.
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk has a checksum already. Some builds of libpng always check the stream's as well.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(png, info);
   png_set_expand(png);
   png_set_strip_16(png);
