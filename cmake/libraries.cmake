@@ -1,6 +1,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# fmt's shared library takes a new name with each version, and every Debian release has its own:
+# built into the program from its headers, it leaves a package built on Debian 12 installable on 13.
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
