@@ -23,6 +23,15 @@ if(KELVADRA_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# The release is hardened as Debian builds its packages (dpkg-buildflags, with bindnow): string and
+# memory functions checked where the size is known, a guarded stack, and every symbol bound and the
+# tables made read-only before the program starts.
+if(CMAKE_BUILD_TYPE STREQUAL Release)
+  add_compile_options(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
+                      -Werror=format-security)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+
 option(KELVADRA_BATCHES "Compile the sources of a folder together" ON)
 
 set(KELVADRA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
