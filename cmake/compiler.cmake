@@ -8,6 +8,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # are not there inside std::string's own code.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Wno-restrict)
+# From g++ 13, a reference that a function returns is taken to point into a temporary argument. The
+# template kit's functions take a temporary parent handle and return an object that the scene owns.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13)
+  add_compile_options(-Wno-dangling-reference)
+endif()
 
 # A warning stops the build with the compilers that the code is kept free of warnings with: g++ 12
 # and 14 of Debian 12 and 13, and their clang. A newer compiler's new warnings are only shown, so that
