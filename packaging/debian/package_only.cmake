@@ -9,7 +9,3 @@ execute_process(COMMAND ${CPACK_KELVADRA_OBJCOPY} --remove-section=.comment ${us
 # holds the whole of NOTICE.md, where Debian keeps such texts. An installation without the package
 # keeps the copy beside the fonts.
 file(REMOVE ${usr}/share/kelvadra/assets/Assets/Game/GameRes/Fonts/NOTICE.md)
-
-# The findings of lintian that are not faults, each with its reason.
-file(MAKE_DIRECTORY ${usr}/share/lintian/overrides)
-file(COPY_FILE ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides ${usr}/share/lintian/overrides/kelvadra)
