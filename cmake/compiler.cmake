@@ -15,8 +15,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_GRE
 endif()
 
 # A warning stops the build with the compilers that the code is kept free of warnings with: g++ 12
-# and 14 of Debian 12 and 13, and their clang. A newer compiler's new warnings are only shown, so that
-# the game still builds and plays on a newer release; -DKELVADRA_WERROR=ON makes them errors there.
+# and 14 of Debian 12 and 13, and their clang. A newer compiler's new warnings are only shown, so
+# that the game still builds and plays on a newer release; -DKELVADRA_WERROR=ON makes them errors.
 if((CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
    OR (CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 20))
   set(checked_compiler ON)
