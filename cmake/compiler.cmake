@@ -6,11 +6,40 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave fields at their defaults on purpose. g++ 12 reports overlaps that
 # are not there inside std::string's own code.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Wno-restrict)
 # clang takes the options of g++ above and knows some of them by no name.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wno-unknown-warning-option)
+endif()
+
+# From g++ 13, a reference that a function returns is taken to point into a temporary argument. The
+# template kit's functions take a temporary parent handle and return an object that the scene owns.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13)
+  add_compile_options(-Wno-dangling-reference)
+endif()
+
+# A warning stops the build with the compilers that the code is kept free of warnings with: g++ 12
+# and 14 of Debian 12 and 13, and their clang. A newer compiler's new warnings are only shown, so
+# that the game still builds and plays on a newer release; -DKELVADRA_WERROR=ON makes them errors.
+if((CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+   OR (CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 20))
+  set(checked_compiler ON)
+else()
+  set(checked_compiler OFF)
+endif()
+option(KELVADRA_WERROR "Stop the build at a warning" ${checked_compiler})
+if(KELVADRA_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+# The release is hardened as Debian builds its packages (dpkg-buildflags, with bindnow): string and
+# memory functions checked where the size is known, a guarded stack, and every symbol bound and the
+# tables made read-only before the program starts.
+if(CMAKE_BUILD_TYPE STREQUAL Release)
+  add_compile_options(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat
+                      -Werror=format-security)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
 
 option(KELVADRA_BATCHES "Compile the sources of a folder together" ON)

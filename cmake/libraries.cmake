@@ -1,12 +1,11 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# fmt's shared library takes a new name with each version, and every Debian release has its own:
+# built into the program from its headers, it leaves a package built on Debian 12 installable on 13.
 find_package(fmt REQUIRED)
-# Debian's fmt is compiled by g++, whose name for one of its functions clang spells otherwise.
-set(KELVADRA_FMT fmt::fmt)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(KELVADRA_FMT fmt::fmt-header-only)
-endif()
+# Built from its headers, fmt also serves clang: Debian's library is compiled by g++, whose name for
+# one of its functions clang spells otherwise.
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 

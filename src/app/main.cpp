@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/first_pictures.h"
 #include "app/launch.h"
 #include "app/options.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/host/application.h"
 #include "frame/global_info.h"
@@ -27,7 +29,17 @@ struct Ending {
   std::optional<engine::Refusal> failure;
 };
 
+// The engine's notes, on the graphics device for one, are part of the log that --log asks for; its
+// warnings and errors reach the standard error stream in any case.
+void LeaveNotesOut() {
+  auto console = std::make_shared<engine::LogSink>();
+  *console = engine::SetLogSink([console](engine::LogLevel level, std::string_view message) {
+    if (level != engine::LogLevel::Info) (*console)(level, message);
+  });
+}
+
 Ending RunGame(const Options& options, const FirstPictures& pictures) {
+  if (!options.launch.log) LeaveNotesOut();
   platform::DesktopHost host(options.device);
   engine::Engine loop(host);
   pictures.Register();

@@ -328,6 +328,23 @@ TEST(Program, EndsOnEachQuitSignalWithItsDataSaved) {
   }
 }
 
+// The engine's notes on the graphics device are part of the log, which only --log asks for.
+TEST(Program, WritesItsLogOnlyWhenAskedTo) {
+  const VirtualDisplay display({1024, 768});
+  for (const bool log : {false, true}) {
+    SCOPED_TRACE(log ? "with --log" : "without --log");
+    const TempFolder data;
+    std::vector<std::string> command{KELVADRA_PROGRAM, "--size=180x320", "--data-dir", data.Path()};
+    if (log) command.emplace_back("--log");
+    ChildProcess program(command);
+    ASSERT_TRUE(Eventually([&] { return HasStarted(data); })) << program.Errors();
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(), 0) << program.Errors();
+    EXPECT_EQ(program.Errors().find("[info] graphics: ") != std::string::npos, log)
+        << program.Errors();
+  }
+}
+
 // Nothing that someone else planted at a name may take a write elsewhere or hold the start up. The
 // program stops for want of a display only after it has its device id.
 TEST(Program, SetsAsideWhatIsNotAFileOfItsOwnInTheDataFolder) {

@@ -81,7 +81,9 @@ TEST(Mixer, GoesOnWhereItPausedAndNeverRestartsWhatHasEnded) {
   mixer.Change(1, {});
   EXPECT_TRUE(mixer.IsAwake());
   EXPECT_FALSE(device.Listen().IsSilence());
-  EXPECT_TRUE(device.Listen(0.25s).IsSilence());
+  // The 0.3 s left have ended well before the half that is measured. OpenAL Soft 1.24 fades a pause
+  // out, and a voice resumed after one rings on for about 50 ms at a fifth of its level.
+  EXPECT_TRUE(device.Listen(0.4s).IsSilence());
   mixer.Change(1, {.volume = 0.9f});
   EXPECT_TRUE(device.Listen().IsSilence());
 }

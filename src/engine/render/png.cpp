@@ -68,8 +68,10 @@ bool CanHold(std::string_view bytes, Vec2i size) {
 // picture's memory is taken only once the header has passed its checksum.
 bool ReadRows(png_structp png, png_infop info, Vec2i size, Bitmap& bitmap) {
   if (setjmp(png_jmpbuf(png))) return false;
-  // Every chunk has a checksum already.
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk has a checksum already. Some builds of libpng always check the stream's as well.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(png, info);
   bitmap = Bitmap(size);
   png_set_expand(png);
