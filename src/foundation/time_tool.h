@@ -17,8 +17,8 @@ using DateTime = std::chrono::local_seconds;
 inline constexpr std::int64_t MS_PER_DAY = 86'400'000;
 inline constexpr std::int64_t SEC_PER_DAY = 86'400;
 
-// No clock is believed before the day that this version was made (1 January 2025, UTC), and the
-// game's time never lies before it.
+// The game's era begins on 1 January 2025, UTC, before this version was made: no clock is believed
+// before it, and the game's time never lies before it.
 inline constexpr std::int64_t ERA_START = 1'735'689'600;
 
 // The game's time, which every stamp is taken from. A launch sets it from the clock and the stamps
