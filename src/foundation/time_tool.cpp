@@ -11,7 +11,6 @@ namespace chrono = std::chrono;
 struct GameTime {
   std::int64_t stamp = 0;
   chrono::microseconds sinceBoot{};
-  bool isSure = false;
 };
 
 // In the wall clock's steps, so that the two agree to the microsecond.
@@ -48,15 +47,12 @@ std::int64_t GetClockTimeStamp() {
 }
 
 // Its seconds turn with the clock's, so that the two agree to the second while nobody sets it.
-void SetGameTime(std::int64_t stamp, bool isSure) {
+void SetGameTime(std::int64_t stamp) {
   const engine::WallTime clock = App().WallClock();
-  gameTime = GameTime{stamp, SinceBoot() - (clock - chrono::floor<chrono::seconds>(clock)), isSure};
+  gameTime = GameTime{stamp, SinceBoot() - (clock - chrono::floor<chrono::seconds>(clock))};
 }
 
-std::int64_t GetAgreedTimeStamp() {
-  const std::int64_t now = GetCurTimeStamp();
-  return gameTime && gameTime->isSure ? now : std::min(now, GetClockTimeStamp());
-}
+std::int64_t GetAgreedTimeStamp() { return std::min(GetCurTimeStamp(), GetClockTimeStamp()); }
 
 int GetTimeZoneInteger() { return static_cast<int>(OffsetAt(GetClockTimeStamp()) / 1h); }
 

@@ -26,10 +26,11 @@ inline constexpr std::int64_t ERA_START = 1'735'689'600;
 // Until then it is the clock.
 std::int64_t GetCurTimeStamp();
 std::int64_t GetClockTimeStamp();
-void SetGameTime(std::int64_t stamp, bool isSure);
+void SetGameTime(std::int64_t stamp);
 
-// The latest moment that has surely come, for what ends or unlocks by time: the game's time, or,
-// while that is only a guess, the earlier of it and the clock.
+// The latest moment that has surely come, for what ends or unlocks by time: the earlier of the
+// game's time and the clock. Either may be ahead, the game's time when it was last set from a clock
+// that was ahead, and the other is then the one to go by.
 std::int64_t GetAgreedTimeStamp();
 
 // The whole hours of the zone's offset from UTC, cut toward zero: a figure to report. Local days

@@ -100,7 +100,7 @@ void UserProxy::SetGameTime() {
                         NewestStamp()};
   const TimeVerdict verdict = JudgeTime(now, mark);
   if (verdict.moveBy > 0) MoveStamps(verdict.movedFrom, verdict.moveBy);
-  TimeTool::SetGameTime(verdict.time, verdict.doubtFrom == -1);
+  TimeTool::SetGameTime(verdict.time);
   Saves().Save(TIME_MARK_SAVE_KEY, TimeMark{now.boot, sinceBoot, verdict.time, verdict.doubtFrom});
 }
 

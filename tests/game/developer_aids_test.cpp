@@ -103,7 +103,7 @@ TEST(ABTests, GroupsAreKeptInAnEncryptedFile) {
 TEST(ABTests, TheDateTestIsTrueStrictlyBetweenItsEnds) {
   ServicesGame game;
   TimeTool::SetGameTime(
-      std::chrono::floor<std::chrono::seconds>(game.host.START).time_since_epoch().count(), true);
+      std::chrono::floor<std::chrono::seconds>(game.host.START).time_since_epoch().count());
   EXPECT_TRUE(ABTestManager::IsABTestOutofDate("2025-03-12", "2025-03-13"));
   EXPECT_FALSE(ABTestManager::IsABTestOutofDate("2025-03-12 12:00", "2025-03-13"));
   EXPECT_FALSE(ABTestManager::IsABTestOutofDate("2025-03-12", "2025-03-12 12:00"));

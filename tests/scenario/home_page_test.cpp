@@ -85,30 +85,39 @@ INSTANTIATE_TEST_SUITE_P(HomePage, LocalMidnight,
 
 constexpr std::chrono::days FOUR_YEARS{1461};
 
-// On one start of the device the game's time goes on by the time since that start, so that the
-// clock's being put right costs nothing and lengthens nothing.
-TEST(HomePage, AnEventEnteredUnderAClockSetAheadRunsItsOwnLengthFromToday) {
+// The game's time was set from a clock four years ahead, at the first launch. Once the clock is
+// put right, what was begun then lies ahead of it: it is never cut short, and lasts until the clock
+// has passed it.
+TEST(HomePage, AnEventEnteredUnderAClockSetAheadIsNeverCutShortOnceTheClockIsRight) {
+  using std::chrono::days, std::chrono::minutes;
+  const auto timeLeft = [](Player& player) {
+    EXPECT_FALSE(player.IsOpen(WindowName::ADVANTURE_END_VIEW));
+    return player.Text("eventTimerNumText");
+  };
   Device device([] { Given::AdventureLevel(1, 3); });
   device.Restart();
   device.wallClock += FOUR_YEARS;
   device.Run([](Player&) {});
   device.wallClock = platform::HeadlessHost::START;
-  EXPECT_EQ(device.Run([](Player& player) { return player.Text("eventTimerNumText"); }), "7d 00h");
-  device.Pass(std::chrono::days(7) + std::chrono::minutes(1));
+  EXPECT_EQ(device.Run(timeLeft), "7d 00h");
+  device.Pass(days(7) + minutes(1));
+  EXPECT_EQ(device.Run(timeLeft), "7d 00h");
+  device.wallClock = platform::HeadlessHost::START + FOUR_YEARS + days(7) + minutes(1);
   device.Run([](Player& player) {
     EXPECT_TRUE(player.IsOpen(WindowName::ADVANTURE_END_VIEW));
     EXPECT_EQ(User().CurEventId(), 2);
   });
 }
 
-TEST(HomePage, AFirstLaunchUnderAClockSetAheadUnlocksTheAdventureOnTheDayAfterToday) {
+TEST(HomePage, AFirstLaunchUnderAClockSetAheadUnlocksTheAdventureOnceTheClockHasPassedItsDay) {
   Device device(Given::ReturningPlayer);
   device.Restart();
   device.wallClock += FOUR_YEARS;
   EXPECT_FALSE(device.Run(IsAdventureOpen));
   device.wallClock = platform::HeadlessHost::START;
-  EXPECT_FALSE(device.Run(IsAdventureOpen));
   device.Pass(std::chrono::days(1));
+  EXPECT_FALSE(device.Run(IsAdventureOpen));
+  device.wallClock += FOUR_YEARS;
   EXPECT_TRUE(device.Run(IsAdventureOpen));
 }
 

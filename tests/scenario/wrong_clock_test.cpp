@@ -32,18 +32,17 @@ class AWrongClock : public testing::TestWithParam<Case> {};
 
 TEST_P(AWrongClock, CostsNoEventTime) { EXPECT_EQ(GetParam().play(), GetParam().seen); }
 
-// A dual-boot machine whose hardware clock keeps local time: one start ten hours ahead.
-std::vector<std::string> AheadForOneStart() {
+// A dual-boot machine whose hardware clock keeps local time starts ten hours ahead, until the
+// network sets its clock.
+std::vector<std::string> AheadUntilTheNetworkSetsIt() {
   Timeline device([] { Given::AdventureLevel(2, 3); });
   device.Launch(Nothing);
   device.Wait(days(7) - hours(14));
   device.Restart();
   const std::string ahead = device.Launch(EventCard, device.Right() + hours(10));
   device.Wait(hours(1));
-  device.Restart();
   const std::string right = device.Launch(EventCard);
   device.Wait(hours(8));
-  device.Restart();
   return {ahead, right, device.Launch(EventCard)};
 }
 
@@ -129,8 +128,8 @@ std::vector<std::string> FourDaysBehind() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AWrongClock,
     testing::Values(
-        Case{"a_AheadForOneStart",
-             AheadForOneStart,
+        Case{"a_AheadUntilTheNetworkSetsIt",
+             AheadUntilTheNetworkSetsIt,
              {"event 2, 04:00:00", "event 2, 13:00:00", "event 2, 05:00:00"}},
         Case{"b_At1970ForTwoDays",
              At1970ForTwoDays,
@@ -140,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"d_SetBackWhileRunningAndEntered",
              SetBackWhileRunningAndEntered,
              {"event 1, 7d 00h", "event 1, 6d 23h"}},
-        Case{"e_BehindTheStamps", BehindTheStamps, {"event 1, 6d 23h", "event 1, 7d 00h"}},
+        Case{"e_BehindTheStamps", BehindTheStamps, {"event 1, 7d 00h", "event 1, 7d 00h"}},
         Case{"f_FourDaysBehind", FourDaysBehind, {"2025-03-09 09:00", "2025-3-8"}}),
     [](const auto& wrong) { return std::string(wrong.param.name); });
 
