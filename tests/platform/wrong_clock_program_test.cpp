@@ -50,6 +50,9 @@ nlohmann::json LaunchWithClock(const TempFolder& data, const std::string& offset
 // On one start of the machine the game's time goes by the time since that start: a clock set days
 // back or ahead moves neither it nor the stamps of a launch.
 TEST(Program, TakesItsTimeFromTheMachinesStartAndNotFromAClockSetWrong) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's runtime must come before any library that is loaded first";
+#endif
   if (!ClockMover()) GTEST_SKIP() << "faketime is not installed";
   const VirtualDisplay display({1024, 768});
   const TempFolder data;
