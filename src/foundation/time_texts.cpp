@@ -19,13 +19,13 @@ chrono::hh_mm_ss<chrono::milliseconds> ClockOf(chrono::milliseconds span) {
 }  // namespace
 
 std::string GetTimerFromEventEnd(std::int64_t endStamp) {
-  const auto left = static_cast<float>(std::max<std::int64_t>(endStamp - GetCurTimeStamp(), 0));
+  const auto left = static_cast<float>(std::max<std::int64_t>(endStamp - GetAgreedTimeStamp(), 0));
   const std::int64_t milliseconds = static_cast<std::int64_t>(left) * 1000;
   return milliseconds >= MS_PER_DAY ? FormatDH(milliseconds) : FormatMS2HMS(milliseconds);
 }
 
 std::string GetTimerFromTodayEnd() {
-  const DateTime now = UnixTimeStampToDateTime(GetCurTimeStamp());
+  const DateTime now = UnixTimeStampToDateTime(GetClockTimeStamp());
   return FormatMS2HMS((chrono::floor<chrono::days>(now) + chrono::days(1) - now) / 1ms);
 }
 

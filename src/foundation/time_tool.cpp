@@ -7,7 +7,16 @@ namespace {
 
 namespace chrono = std::chrono;
 
-std::int64_t clockLag = 0;
+// Where the game's time stood at a moment of the device's time since its start.
+struct GameTime {
+  std::int64_t stamp = 0;
+  chrono::microseconds sinceBoot{};
+};
+
+// In the wall clock's steps, so that the two agree to the microsecond.
+chrono::microseconds SinceBoot() { return chrono::round<chrono::microseconds>(App().SinceBoot()); }
+
+std::optional<GameTime> gameTime;
 
 chrono::seconds OffsetAt(std::int64_t stamp) {
   // A damaged stamp must not overflow the wall clock's microseconds.
@@ -27,15 +36,25 @@ Date DateAt(std::int64_t stamp) {
 
 }  // namespace
 
-std::int64_t GetCurTimeStamp() { return GetClockTimeStamp() + clockLag; }
+std::int64_t GetCurTimeStamp() {
+  if (!gameTime) return GetClockTimeStamp();
+  return gameTime->stamp +
+         chrono::floor<chrono::seconds>(SinceBoot() - gameTime->sinceBoot).count();
+}
 
 std::int64_t GetClockTimeStamp() {
   return chrono::floor<chrono::seconds>(App().WallClock()).time_since_epoch().count();
 }
 
-void SetClockLag(std::int64_t seconds) { clockLag = seconds; }
+// Its seconds turn with the clock's, so that the two agree to the second while nobody sets it.
+void SetGameTime(std::int64_t stamp) {
+  const engine::WallTime clock = App().WallClock();
+  gameTime = GameTime{stamp, SinceBoot() - (clock - chrono::floor<chrono::seconds>(clock))};
+}
 
-int GetTimeZoneInteger() { return static_cast<int>(OffsetAt(GetCurTimeStamp()) / 1h); }
+std::int64_t GetAgreedTimeStamp() { return std::min(GetCurTimeStamp(), GetClockTimeStamp()); }
+
+int GetTimeZoneInteger() { return static_cast<int>(OffsetAt(GetClockTimeStamp()) / 1h); }
 
 // By the zone's full offset, minutes included, at each of the two moments: in a half-hour zone
 // the day ends at its own midnight, and so does one on either side of a change of the clocks.
@@ -73,7 +92,7 @@ std::int64_t DateTimeToStamp(DateTime local) {
   return shown - OffsetAt(shown - OffsetAt(shown).count()).count();
 }
 
-Date GetDate() { return DateAt(GetCurTimeStamp()); }
+Date GetDate() { return DateAt(GetClockTimeStamp()); }
 
 int GetDays(int year, int month) {
   return static_cast<int>(unsigned{(chrono::year(year) / month / chrono::last).day()});

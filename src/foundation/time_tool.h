@@ -8,7 +8,8 @@
 
 #include "foundation/date.h"
 
-// Dates and times, by the device's clock and in its time zone. A stamp is in Unix seconds.
+// Dates and times in the device's time zone. A stamp is in Unix seconds. What the device acts on
+// by itself, today's date and the local day, goes by its clock.
 namespace Orvantel::TimeTool {
 
 using DateTime = std::chrono::local_seconds;
@@ -16,11 +17,21 @@ using DateTime = std::chrono::local_seconds;
 inline constexpr std::int64_t MS_PER_DAY = 86'400'000;
 inline constexpr std::int64_t SEC_PER_DAY = 86'400;
 
-// The game's time, which every stamp is taken from. It is the device's clock, or runs ahead of it
-// by the lag while the clock is behind the stamps that the game has stored (UserProxy).
+// The game's era begins on 1 January 2025, UTC, before this version was made: no clock is believed
+// before it, and the game's time never lies before it.
+inline constexpr std::int64_t ERA_START = 1'735'689'600;
+
+// The game's time, which every stamp is taken from. A launch sets it from the clock and the stamps
+// (UserProxy); from then on it goes by the time since the device started, whatever the clock does.
+// Until then it is the clock.
 std::int64_t GetCurTimeStamp();
 std::int64_t GetClockTimeStamp();
-void SetClockLag(std::int64_t seconds);
+void SetGameTime(std::int64_t stamp);
+
+// The latest moment that has surely come, for what ends or unlocks by time: the earlier of the
+// game's time and the clock. Either may be ahead, the game's time when it was last set from a clock
+// that was ahead, and the other is then the one to go by.
+std::int64_t GetAgreedTimeStamp();
 
 // The whole hours of the zone's offset from UTC, cut toward zero: a figure to report. Local days
 // and dates take the full offset.

@@ -23,7 +23,8 @@ bool IsLowRound(int score, int best) {
 bool IsStuck(const UserData& data) {
   const std::int64_t since = data.lastBreakTimeStamp;
   const int days =
-      since >= 1 ? TimeTool::ComputeDiffDaysFromTimeStamp(since, TimeTool::GetCurTimeStamp()) : 0;
+      since >= 1 ? TimeTool::ComputeDiffDaysFromTimeStamp(since, TimeTool::GetAgreedTimeStamp())
+                 : 0;
   return days > MAX_DAYS_WITHOUT_BEST || data.notBreakRoundCount > MAX_ROUNDS_WITHOUT_BEST;
 }
 

@@ -4,10 +4,12 @@
 
 #include "config/configuration.h"
 #include "config/table_manager.h"
+#include "engine/host/application.h"
 #include "engine/storage/save_store.h"
 #include "foundation/log_manager.h"
 #include "foundation/time_tool.h"
-#include "frame/clock_doubt.h"
+#include "frame/game_time.h"
+#include "frame/stored_stamps.h"
 #include "frame/user_record_fields.h"
 
 namespace Vostrel::Scripts {
@@ -80,47 +82,57 @@ void UserProxy::CheckEventProgress() {
 }
 
 void UserProxy::Init() {
-  DistrustFutureStamps();
+  SetGameTime();
   const std::int64_t now = TimeTool::GetCurTimeStamp();
   if (RegTimeStamp() <= 0) SetRegTimeStamp(now);
   if (UserId().empty()) SetUserId(mGetUdid());
   SetLastLoginTimeStamp(now);
 }
 
-// A stamp ahead of the clock tells that the clock is wrong now, or that it was ahead when the stamp
-// was written. Believing the clock at once would end the event of a player whose clock was set back
-// for one launch, so the stamps stay as they are until the clock has held for a day (JudgeClock).
-void UserProxy::DistrustFutureStamps() {
-  mClockAtLaunch = TimeTool::GetClockTimeStamp();
-  std::optional<ClockDoubt> doubt;
-  Saves().Load(CLOCK_DOUBT_SAVE_KEY, doubt);
-  const ClockVerdict verdict = JudgeClock(mClockAtLaunch, NewestStamp(), doubt);
-  mTakenBack = verdict.takeBack;
-  if (mTakenBack > 0) TakeBackStamps();
-  if (verdict.doubt != doubt) Saves().Save(CLOCK_DOUBT_SAVE_KEY, verdict.doubt);
-  TimeTool::SetClockLag(verdict.doubt ? verdict.doubt->lag : 0);
+// The clock may be wrong in either direction, for one launch or for days, and may be set while the
+// game runs. The game's time is what no clock can move: on one start of the device it goes by the
+// time since that start, and only a launch after a restart asks the clock (JudgeTime).
+void UserProxy::SetGameTime() {
+  const std::int64_t sinceBoot =
+      std::chrono::floor<std::chrono::seconds>(App().SinceBoot()).count();
+  std::optional<TimeMark> mark;
+  Saves().Load(TIME_MARK_SAVE_KEY, mark);
+  const TimeReading now{TimeTool::GetClockTimeStamp(), App().Device().bootId, sinceBoot,
+                        NewestStamp()};
+  const TimeVerdict verdict = JudgeTime(now, mark);
+  if (verdict.moveBy > 0) MoveStamps(verdict.movedFrom, verdict.moveBy);
+  TimeTool::SetGameTime(verdict.time);
+  Saves().Save(TIME_MARK_SAVE_KEY, TimeMark{now.boot, sinceBoot, verdict.time, verdict.doubtFrom});
 }
 
-// Every launch writes its own time into lastLoginTimeStamp, which is nearly always the newest.
-std::int64_t UserProxy::NewestStamp() const {
-  return std::max({userData.regTimeStamp, userData.lastLoginTimeStamp, userData.eventStartTime,
-                   userData.lastBreakTimeStamp, sensitiveData.lastOpenDayLoginTime});
+template <class Visit>
+void UserProxy::ForEachWrittenStamp(const Visit& visit) {
+  std::apply(
+      [&](const auto&... stamp) {
+        const auto visitOne = [&]<class Record>(const StoredStamp<Record>& one) {
+          if (one.isWritten)
+            visit(std::get<Record&>(std::tie(userData, sensitiveData)), one.member);
+        };
+        (visitOne(stamp), ...);
+      },
+      STORED_STAMPS);
 }
 
-std::int64_t UserProxy::CheckedStamp(std::int64_t stamp) const {
-  return stamp > mClockAtLaunch ? stamp - mTakenBack : stamp;
+std::int64_t UserProxy::NewestStamp() {
+  std::int64_t newest = 0;
+  ForEachWrittenStamp(
+      [&](auto& record, auto member) { newest = std::max(newest, record.*member); });
+  return newest;
 }
 
-// The launch writes lastLoginTimeStamp anew, so it is left out.
-void UserProxy::TakeBackStamps() {
-  const auto takeBack = [this](auto& record, auto... stamps) {
-    const auto before = std::tuple{record.*stamps...};
-    ((record.*stamps = CheckedStamp(record.*stamps)), ...);
-    if (std::tuple{record.*stamps...} != before) Save(record);
-  };
-  takeBack(userData, &UserData::regTimeStamp, &UserData::eventStartTime,
-           &UserData::lastBreakTimeStamp);
-  takeBack(sensitiveData, &SensitiveData::lastOpenDayLoginTime);
+// What was written while the time was only known to be no earlier moves forward once it is known,
+// so that no event or day is counted from before it began.
+void UserProxy::MoveStamps(std::int64_t from, std::int64_t by) {
+  ForEachWrittenStamp([&](auto& record, auto member) {
+    if (record.*member < from) return;
+    record.*member += by;
+    Save(record);
+  });
 }
 
 void UserProxy::SetSoundOpened(bool value) {

@@ -22,7 +22,7 @@ class UserProxy final : public Proxy {
   static constexpr std::string_view SENSITIVE_DATA_SAVE_KEY = "senstive.data.save.key";
   static constexpr std::string_view GOOGLEADS_TAICHI_DATA_SAVE_KEY =
       "googleads.taichi.data.save.key";
-  static constexpr std::string_view CLOCK_DOUBT_SAVE_KEY = "clock.doubt.save.key";
+  static constexpr std::string_view TIME_MARK_SAVE_KEY = "game.time.save.key";
 
   // `getUdid` gives the device's id, which a new player takes as theirs.
   explicit UserProxy(std::function<std::string()> getUdid);
@@ -32,10 +32,6 @@ class UserProxy final : public Proxy {
   // The event's numbers can be held against its table only once the tables are in. A number that
   // no event has is damage: the event's progress comes from the last good copy, or starts afresh.
   void CheckEventProgress();
-
-  // A stamp that is kept outside these records, as this launch's look at the clock leaves it: once
-  // a clock that was ahead is known, what it wrote moves back with the player's own stamps.
-  std::int64_t CheckedStamp(std::int64_t stamp) const;
 
   int CurEventLevel() const { return userData.curEventLevel; }
   int CurEventId() const { return userData.curEventId; }
@@ -183,9 +179,11 @@ class UserProxy final : public Proxy {
 
  private:
   void Init();
-  void DistrustFutureStamps();
-  std::int64_t NewestStamp() const;
-  void TakeBackStamps();
+  void SetGameTime();
+  template <class Visit>
+  void ForEachWrittenStamp(const Visit& visit);
+  std::int64_t NewestStamp();
+  void MoveStamps(std::int64_t from, std::int64_t by);
   int NextEventType(std::span<const int> eventSimpleNum) const;
   void AddLog(std::vector<std::string>& log, std::string_view key, std::string_view refusal);
 
@@ -209,8 +207,6 @@ class UserProxy final : public Proxy {
   SaveSettings mSensitiveSettings;
   SaveSettings mGoogleAdsTaichiSettings;
   std::function<std::string()> mGetUdid;
-  std::int64_t mClockAtLaunch = 0;
-  std::int64_t mTakenBack = 0;
 };
 
 }  // namespace Vostrel::Scripts

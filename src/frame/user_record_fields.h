@@ -5,6 +5,7 @@
 #include "engine/storage/record_json.h"
 #include "engine/storage/record_ranges.h"
 #include "frame/difficulty_types.h"
+#include "frame/stored_stamps.h"
 #include "frame/user_records.h"
 #include "services/ads/bid_level_steps.h"
 
@@ -44,10 +45,18 @@ constexpr Range<Record, int> AnyCount(int Record::*member, int lowest = 0) {
   return {member, lowest, LARGEST_COUNT};
 }
 
+// The ranges of the record's own stamps on the one list of them.
 template <class Record>
-constexpr Range<Record, std::int64_t> AnyStamp(std::int64_t Record::*member,
-                                               std::int64_t lowest = 0) {
-  return {member, lowest, LATEST_STAMP};
+constexpr auto StampRangesOf() {
+  const auto rangeOf = []<class Other>(const StoredStamp<Other>& stamp) {
+    if constexpr (std::is_same_v<Record, Other>) {
+      return std::tuple{Range<Record, std::int64_t>{stamp.member, stamp.lowest, LATEST_STAMP}};
+    } else {
+      return std::tuple{};
+    }
+  };
+  return std::apply([&](const auto&... stamp) { return std::tuple_cat(rangeOf(stamp)...); },
+                    STORED_STAMPS);
 }
 
 constexpr auto FieldsOf(const UserData&) {
@@ -90,30 +99,28 @@ constexpr auto FieldsOf(const UserData&) {
 constexpr auto RangesOf(const UserData&) {
   using U = UserData;
   using namespace Ads;
-  return std::tuple{
-      AnyCount(&U::curEventLevel),
-      AnyCount(&U::curEventId, -1),
-      AnyStamp(&U::regTimeStamp),
-      AnyStamp(&U::lastLoginTimeStamp),
-      AnyCount(&U::interAdWatched),
-      AnyCount(&U::rvAdWatched),
-      AnyCount(&U::curInterBidLevel),
-      Range<U, int>{&U::interBidLevelChange, -FIRST_INTER_STEPS, FIRST_INTER_STEPS},
-      Range<U, int>{&U::interStableParam, 0, STABLE_STEPS},
-      AnyCount(&U::curRvBidLevel),
-      Range<U, int>{&U::rvBidLevelChange, -RV_STEPS, RV_STEPS},
-      AnyCount(&U::diffControlWinCnt),
-      AnyCount(&U::maxScore),
-      AnyCount(&U::lastMaxScore),
-      AnyStamp(&U::eventStartTime, -1),
-      Range<U, int>{&U::dynamicControlTypeNormal, NORMAL_FAIR, NORMAL_STRUGGLING},
-      AnyStamp(&U::lastBreakTimeStamp),
-      AnyCount(&U::notBreakRoundCount),
-      AnyCount(&U::lessScoreRoundCount),
-      Range<U, int>{&U::dynamicControlTypeEvent, EVENT_FAIR, EVENT_HARD},
-      AnyCount(&U::eventLoseRoundCount),
-      AnyCount(&U::eventWinRoundCount),
-  };
+  return std::tuple_cat(
+      StampRangesOf<U>(),
+      std::tuple{
+          AnyCount(&U::curEventLevel),
+          AnyCount(&U::curEventId, -1),
+          AnyCount(&U::interAdWatched),
+          AnyCount(&U::rvAdWatched),
+          AnyCount(&U::curInterBidLevel),
+          Range<U, int>{&U::interBidLevelChange, -FIRST_INTER_STEPS, FIRST_INTER_STEPS},
+          Range<U, int>{&U::interStableParam, 0, STABLE_STEPS},
+          AnyCount(&U::curRvBidLevel),
+          Range<U, int>{&U::rvBidLevelChange, -RV_STEPS, RV_STEPS},
+          AnyCount(&U::diffControlWinCnt),
+          AnyCount(&U::maxScore),
+          AnyCount(&U::lastMaxScore),
+          Range<U, int>{&U::dynamicControlTypeNormal, NORMAL_FAIR, NORMAL_STRUGGLING},
+          AnyCount(&U::notBreakRoundCount),
+          AnyCount(&U::lessScoreRoundCount),
+          Range<U, int>{&U::dynamicControlTypeEvent, EVENT_FAIR, EVENT_HARD},
+          AnyCount(&U::eventLoseRoundCount),
+          AnyCount(&U::eventWinRoundCount),
+      });
 }
 
 constexpr auto FieldsOf(const SettingData&) {
@@ -156,8 +163,8 @@ constexpr auto FieldsOf(const SensitiveData&) {
 
 constexpr auto RangesOf(const SensitiveData&) {
   using S = SensitiveData;
-  return std::tuple{AnyStamp(&S::lastOpenDayLoginTime),
-                    Range<S, int>{&S::curDayLoginIndex, 1, LOGIN_CYCLE_DAYS}};
+  return std::tuple_cat(StampRangesOf<S>(),
+                        std::tuple{Range<S, int>{&S::curDayLoginIndex, 1, LOGIN_CYCLE_DAYS}});
 }
 
 constexpr auto FieldsOf(const LogData&) {

@@ -24,7 +24,7 @@ constexpr int CARD_PICTURE = 5;
 
 bool QualifiesForAdventure() {
   return User().MaxScore() >= UNLOCK_SCORE ||
-         TimeTool::SpanADay(User().RegTimeStamp(), TimeTool::GetCurTimeStamp());
+         TimeTool::SpanADay(User().RegTimeStamp(), TimeTool::GetAgreedTimeStamp());
 }
 
 }  // namespace
@@ -123,9 +123,12 @@ void HomePageUI::ShowStatus(std::string_view key, Color color) {
   eventTimerText->SetText(I18N::T(key));
 }
 
+// A clock behind the event's start would show more time than the event has.
 void HomePageUI::ShowTimeLeft() {
+  const std::int64_t end = EventActivityManager::Instance().GetEventEndTimeStamp();
+  const std::int64_t length = end - User().EventStartTime();
   eventTimerNumText->SetText(
-      TimeTool::GetTimerFromEventEnd(EventActivityManager::Instance().GetEventEndTimeStamp()));
+      TimeTool::GetTimerFromEventEnd(std::min(end, TimeTool::GetAgreedTimeStamp() + length)));
 }
 
 void HomePageUIMediator::OnRegister() {

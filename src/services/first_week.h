@@ -7,7 +7,7 @@ namespace Vostrel::Scripts {
 
 // Up to exactly seven days after the player's first launch.
 inline bool IsInFirstWeek() {
-  return TimeTool::GetCurTimeStamp() - User().RegTimeStamp() <= 7 * TimeTool::SEC_PER_DAY;
+  return TimeTool::GetAgreedTimeStamp() - User().RegTimeStamp() <= 7 * TimeTool::SEC_PER_DAY;
 }
 
 }  // namespace Vostrel::Scripts

@@ -77,10 +77,6 @@ void RateController::LoadData() {
   Saves().Load(LAST_OPEN_RATE_TIME, mLastOpenRateTime);
   Saves().Load(CUR_CLOSE_COUNT, mCurCloseCount);
   Saves().Load(RECORD_HAS_RATE, mNeedCheck);
-  const std::int64_t checked = User().CheckedStamp(mLastOpenRateTime);
-  if (checked == mLastOpenRateTime) return;
-  mLastOpenRateTime = checked;
-  SaveData();
 }
 
 void RateController::SaveData() const {

@@ -6,6 +6,7 @@
 
 #include "engine/reactive/routine.h"
 #include "foundation/singleton.h"
+#include "frame/stored_stamps.h"
 #include "services/outside/review_service.h"
 
 namespace Vostrel::Scripts::Rate {
@@ -14,7 +15,7 @@ namespace Vostrel::Scripts::Rate {
 // the rating window has fared.
 class RateController final : public Singleton<RateController> {
  public:
-  static constexpr std::string_view LAST_OPEN_RATE_TIME = "last.open.rate.time";
+  static constexpr std::string_view LAST_OPEN_RATE_TIME = RATING_STAMP_KEY;
   static constexpr std::string_view CUR_CLOSE_COUNT = "cur.close.count";
   static constexpr std::string_view RECORD_HAS_RATE = "record.has.rate";
 

@@ -36,7 +36,7 @@ TEST_F(AdventureRules, AnEventRunsFromItsFirstEntryAndTheRotationWraps) {
   for (const int next : {2, 3, 4, 1}) {
     const std::string name = Events().GetCurrentEventName();
     User().SetEventStartTime(TimeTool::GetCurTimeStamp());
-    host.SetWallClock(WallTime(std::chrono::seconds(Events().GetEventEndTimeStamp())));
+    host.AdvanceClockTo(WallTime(std::chrono::seconds(Events().GetEventEndTimeStamp())));
     EXPECT_FALSE(Events().CheckInProgressEvent());
     host.AdvanceClock(1.5s);
     EXPECT_TRUE(Events().CheckInProgressEvent());

@@ -70,9 +70,9 @@ TEST_F(Interstitial, NoneIsOfferedUntilThePlayerIsAllowedThem) {
 
 TEST_F(Interstitial, TheGapCountsFromTheCloseAndHalvesAfterTheFirstWeek) {
   const WallTime weekEnd(std::chrono::seconds(User().RegTimeStamp()) + std::chrono::days(7));
-  game.host.SetWallClock(weekEnd);
+  game.host.AdvanceClockTo(weekEnd);
   EXPECT_EQ(Rules().GetAdGapTime(), 30);
-  game.host.SetWallClock(weekEnd + 1s);
+  game.host.AdvanceClockTo(weekEnd + 1s);
   EXPECT_EQ(Rules().GetAdGapTime(), 15);
 
   WallTime closedAt;

@@ -97,9 +97,9 @@ TEST(Analytics, StartCountsAreReportedOnceEachAndOnlyInTheFirstWeek) {
   User().SetAdventureGameStartTimes(10);  // The first row still matches, and hides the second.
   EXPECT_THAT(OutboxNames("CPE"), SizeIs(1));
 
-  game.host.SetWallClock(weekEnd);
+  game.host.AdvanceClockTo(weekEnd);
   User().SetNormalGameStartTimes(21);
-  game.host.SetWallClock(weekEnd + 1s);
+  game.host.AdvanceClockTo(weekEnd + 1s);
   User().SetAdventureGameStartTimes(15);
   EXPECT_THAT(OutboxNames("CPE"),
               ElementsAre("CPE_7d_StartTimes_20_7_20p", "CPE_7d_StartTimes_25_10_17p"));

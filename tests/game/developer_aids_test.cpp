@@ -102,7 +102,8 @@ TEST(ABTests, GroupsAreKeptInAnEncryptedFile) {
 
 TEST(ABTests, TheDateTestIsTrueStrictlyBetweenItsEnds) {
   ServicesGame game;
-  game.host.SetWallClock(game.host.START);
+  TimeTool::SetGameTime(
+      std::chrono::floor<std::chrono::seconds>(game.host.START).time_since_epoch().count());
   EXPECT_TRUE(ABTestManager::IsABTestOutofDate("2025-03-12", "2025-03-13"));
   EXPECT_FALSE(ABTestManager::IsABTestOutofDate("2025-03-12 12:00", "2025-03-13"));
   EXPECT_FALSE(ABTestManager::IsABTestOutofDate("2025-03-12", "2025-03-12 12:00"));

@@ -4,8 +4,8 @@
 #include "engine/storage/save_store.h"
 #include "foundation/common_utils.h"
 #include "foundation/time_tool.h"
-#include "frame/clock_doubt.h"
 #include "frame/game_events.h"
+#include "frame/game_time.h"
 #include "frame/user_record_fields.h"
 #include "game/services_fixture.h"
 #include "services/device/base_platform.h"
@@ -111,28 +111,23 @@ TEST(Rating, AFlowIsLaunchedOnlyWhenTheStoreGrantsIt) {
   }
 }
 
-// A launch a day ago, or a moment less, found the clock behind a player's stamps from a clock that
-// was four years ahead; the rating's time is one of them.
-class DoubtedClock : public testing::TestWithParam<std::pair<std::int64_t, std::int64_t>> {};
-
-TEST_P(DoubtedClock, MovesTheRatingsTimeBackWithThePlayersOnlyOnceItHasHeldForADay) {
-  const auto [doubtedFor, movedBack] = GetParam();
+// A launch that ends a guess of the game's time moves the player's stamps; the rating's keys are
+// only read, whatever it moves.
+TEST(Rating, ItsKeysAreOnlyReadWhenAGuessOfTheTimeEndsAndMovesTheStamps) {
   TestGame game(TestGame::Until::Launched);
-  const std::int64_t clock = TimeTool::GetClockTimeStamp(), lag = 1461 * TimeTool::SEC_PER_DAY;
+  const std::int64_t clock = TimeTool::GetClockTimeStamp(), guess = clock - 3 * 3600;
   UserData user;
-  user.lastLoginTimeStamp = clock - doubtedFor + lag;
+  user.lastBreakTimeStamp = guess;
   Saves().Save(UserProxy::USER_DATA_SAVE_KEY, user);
-  Saves().Save(UserProxy::CLOCK_DOUBT_SAVE_KEY, ClockDoubt{clock - doubtedFor, lag});
-  Saves().Save(RateController::LAST_OPEN_RATE_TIME, clock + lag);
+  Saves().Save(UserProxy::TIME_MARK_SAVE_KEY, TimeMark{"", 0, guess, guess});
+  Saves().Save(RateController::LAST_OPEN_RATE_TIME, guess + 60);
   game.RunUntil(TestGame::Until::MainScene);
   Saves().Flush();
-  EXPECT_EQ(StoredJson()["last.open.rate.time"], clock + lag - movedBack);
+  const nlohmann::json stored = StoredJson();
+  EXPECT_EQ(stored["user.data.save.key"]["lastBreakTimeStamp"], clock) << "the guess has ended";
+  EXPECT_EQ(stored["last.open.rate.time"], guess + 60);
+  EXPECT_FALSE(stored.contains("cur.close.count") || stored.contains("record.has.rate"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Rating, DoubtedClock,
-                         testing::Values(std::pair{TimeTool::SEC_PER_DAY,
-                                                   1461 * TimeTool::SEC_PER_DAY},
-                                         std::pair{TimeTool::SEC_PER_DAY - 1, 0}));
 
 class StoredCloses : public testing::TestWithParam<std::pair<int, int>> {};
 

@@ -11,7 +11,9 @@
 #include "engine/storage/save_store.h"
 #include "foundation/log_manager.h"
 #include "foundation/time_tool.h"
-#include "frame/clock_doubt.h"
+#include "frame/game_time.h"
+#include "frame/stored_stamps.h"
+#include "frame/user_record_fields.h"
 #include "support/captured_log.h"
 #include "support/stored_json.h"
 #include "support/test_engine.h"
@@ -51,7 +53,7 @@ TEST_F(UserDataStore, TheFirstLaunchRegistersThePlayerAndLaterOnesOnlyLogIn) {
   Relaunch("first");
   const std::int64_t start = TimeTool::GetCurTimeStamp();
   EXPECT_EQ(Record("user.data.save.key")["lastLoginTimeStamp"], start);
-  EXPECT_EQ(StoredJson().size(), 1u);
+  EXPECT_EQ(StoredJson().size(), 2u) << "the player's record and the game's time";
 
   Relaunch("second");
   const Json record = Record("user.data.save.key");
@@ -117,8 +119,8 @@ TEST_F(UserDataStore, EveryFieldIsStoredUnderItsOwnName) {
   const SaveContents sensitive =
       SaveFile(data.Path() / "SenstiveData", Config().passwords.sensitiveData, disk).Read();
   ASSERT_EQ(sensitive.size(), 1u);
-  EXPECT_THAT(NamesIn(StoredJson()),
-              ElementsAre("log.data.save.key", "setting.data.save.key", "user.data.save.key"));
+  EXPECT_THAT(NamesIn(StoredJson()), ElementsAre("game.time.save.key", "log.data.save.key",
+                                                 "setting.data.save.key", "user.data.save.key"));
 
   const std::pair<Json, std::set<std::string>> records[] = {
       {Record("user.data.save.key"),
@@ -159,6 +161,7 @@ TEST_F(UserDataStore, EveryFieldIsStoredUnderItsOwnName) {
         "hasSendCPEStart25_10Log", "hasSendCPEStart30_15Log", "hasSendCPEStart40_20Log",
         "hasSendCPEStart50_25Log", "hasSendCPEStart60_30Log"}},
       {Record("log.data.save.key"), {"guideLog", "loginLog"}},
+      {Record("game.time.save.key"), {"boot", "sinceBoot", "time", "doubtFrom"}},
       {(*sensitive.at("senstive.data.save.key"))(),
        {"lastOpenDayLoginTime", "curDayLoginIndex", "needShowNextDayBubble"}},
       {Record("googleads.taichi.data.save.key", "GoogleAdsTaichiData"), {"taichiAdsRevenue"}},
@@ -231,68 +234,75 @@ TEST_F(UserDataStore, CountsThatPlayTakesBeyondTheirLimitsStopThere) {
   EXPECT_EQ(next.GameCount(), 1'000'000'000);
 }
 
-// Each relaunch of the fixture comes a day after the one before.
-TEST_F(UserDataStore, StampsOfAClockSetAheadStayUntilTheClockHasHeldForADayAndThenComeBack) {
-  constexpr std::int64_t DAY = TimeTool::SEC_PER_DAY;
-  UserProxy& ahead = Relaunch();
-  const std::int64_t next = TimeTool::GetCurTimeStamp() + DAY;
-  const std::int64_t farAhead = next + 1461 * DAY;
-  ahead.SetRegTimeStamp(farAhead);
-  ahead.SetEventStartTime(farAhead + 3600);
-  ahead.SetLastBreakTimeStamp(farAhead + 7200);
-  ahead.SetLastOpenDayLoginTime(farAhead);
-
-  const UserProxy& doubting = Relaunch();
-  EXPECT_EQ(doubting.RegTimeStamp(), farAhead);
-  EXPECT_EQ(doubting.EventStartTime(), farAhead + 3600);
-  EXPECT_EQ(Record("user.data.save.key")["lastBreakTimeStamp"], farAhead + 7200);
-  EXPECT_EQ(TimeTool::GetCurTimeStamp(), farAhead + 7200) << "the game's time goes on";
-
-  const UserProxy& after = Relaunch();
-  EXPECT_EQ(after.RegTimeStamp(), next - 7200);
-  EXPECT_EQ(after.EventStartTime(), next - 3600);
-  EXPECT_EQ(after.LastBreakTimeStamp(), next);
-  EXPECT_EQ(after.LastOpenDayLoginTime(), next - 7200);
-  EXPECT_EQ(after.LastLoginTimeStamp(), next + DAY);
-  EXPECT_EQ(TimeTool::GetCurTimeStamp(), next + DAY);
-  Saves().Flush();
-  FileOperations disk;
-  const SaveContents sensitive =
-      SaveFile(data.Path() / "SenstiveData", Config().passwords.sensitiveData, disk).Read();
-  EXPECT_EQ((*sensitive.at("senstive.data.save.key"))()["lastOpenDayLoginTime"], next - 7200);
-  EXPECT_EQ(Record("user.data.save.key")["regTimeStamp"], next - 7200);
-  EXPECT_EQ(Record("clock.doubt.save.key"), Json());
-}
-
 struct Judgement {
   const char* what;
-  std::int64_t clock, newest;
-  std::optional<ClockDoubt> doubt;
-  std::optional<ClockDoubt> verdict;
-  std::int64_t takeBack;
+  TimeReading now;
+  std::optional<TimeMark> mark;
+  TimeVerdict verdict;
 };
 
-TEST(ClockDoubts, AreJudgedByTheNewestStampAndEndWhenTheClockCatchesUpOrHoldsForADay) {
-  constexpr std::int64_t T = 1'741'780'800, DAY = TimeTool::SEC_PER_DAY, YEARS = 1461 * DAY;
+TEST(GameTime, GoesOnAcrossLaunchesOfOneStartAndIsAGuessAfterARestartUntilAClockIsBelieved) {
+  constexpr std::int64_t T = 1'741'780'800, DAY = TimeTool::SEC_PER_DAY, ERA = TimeTool::ERA_START;
+  const TimeMark sure{"a", 100, T, -1}, guess{"a", 100, T, T - 10};
   const Judgement judgements[] = {
-      {"caught up", T, T, {}, {}, 0},
-      {"caught up again", T, T - 5, ClockDoubt{T - 100, 50}, {}, 0},
-      {"behind the stamps", T, T + YEARS, {}, ClockDoubt{T, YEARS}, 0},
-      {"a second behind", T, T + 1, {}, ClockDoubt{T, 1}, 0},
-      {"within the day", T + DAY - 1, T + YEARS + 5, ClockDoubt{T, YEARS}, ClockDoubt{T, YEARS}, 0},
-      {"held for a day", T + DAY, T + YEARS + 5, ClockDoubt{T, YEARS}, {}, YEARS},
-      {"back again", T - 60, T + YEARS, ClockDoubt{T, YEARS}, ClockDoubt{T - 60, YEARS + 60}, 0},
-      {"time fell behind", T + DAY, T + YEARS, ClockDoubt{T, 10}, ClockDoubt{T + DAY, YEARS - DAY},
-       0},
-      {"more lag than stamps", T + DAY, T + YEARS, ClockDoubt{T, 2 * YEARS},
-       ClockDoubt{T + DAY, YEARS - DAY}, 0},
-      {"before 1970", T, T + YEARS, ClockDoubt{-DAY, T + YEARS + DAY}, ClockDoubt{T, YEARS}, 0},
+      {"a first launch", {T, "a", 5, 0}, {}, {T}},
+      {"a first launch at 1970", {60, "a", 5, 0}, {}, {ERA + 1, ERA + 1}},
+      {"a restart, with the clock past the stamps", {T + DAY, "b", 5, T + 9}, sure, {T + DAY}},
+      {"a restart, with the clock behind them", {T - DAY, "b", 5, T + 9}, sure, {T + 10, T + 10}},
+      {"a restart that the device cannot name",
+       {T - DAY, "", 3700, T},
+       TimeMark{"", 100, T},
+       {T + 1, T + 1}},
+      {"a restart, by the time since it", {T - DAY, "a", 50, T}, sure, {T + 1, T + 1}},
+      {"one start, the clock far ahead", {T + 3650 * DAY, "a", 3700, T}, sure, {T + 3600}},
+      {"one start, the clock behind", {T - 4 * DAY, "a", 3700, T + 9}, sure, {T + 3600}},
+      {"a guess goes on by the time since the start",
+       {60, "a", 3700, T},
+       guess,
+       {T + 3600, T - 10}},
+      {"a guess goes on behind the newest stamp", {60, "b", 5, T + 9}, guess, {T + 9, T - 10}},
+      {"a guess ends after a restart",
+       {T + DAY, "b", 5, T + 60},
+       guess,
+       {T + DAY, -1, DAY - 60, T - 10}},
+      {"a guess ends on one start",
+       {T + DAY, "a", 3700, T},
+       guess,
+       {T + DAY, -1, DAY - 3600, T - 10}},
+      {"a clock beyond any stamp", {LATEST_STAMP + 1, "b", 5, T}, sure, {T + 1, T + 1}},
+      {"a damaged mark is forgotten", {T, "a", 3700, T - 5}, TimeMark{"a", 100, -7}, {T}},
+      {"a guess from before the era", {T, "a", 3700, T}, TimeMark{"a", 100, T, 60}, {T}},
   };
-  for (const auto& [what, clock, newest, doubt, verdict, takeBack] : judgements) {
-    const ClockVerdict judged = JudgeClock(clock, newest, doubt);
-    EXPECT_EQ(judged.doubt, verdict) << what;
-    EXPECT_EQ(judged.takeBack, takeBack) << what;
+  for (const auto& [what, now, mark, verdict] : judgements) {
+    EXPECT_EQ(JudgeTime(now, mark), verdict) << what;
   }
+}
+
+template <class Record>
+bool IsListed(std::int64_t Record::*member) {
+  const auto isThis = [&]<class Other>(const StoredStamp<Other>& stamp) {
+    if constexpr (std::is_same_v<Other, Record>) return stamp.member == member;
+    return false;
+  };
+  return std::apply([&](const auto&... stamp) { return (isThis(stamp) || ...); }, STORED_STAMPS);
+}
+
+template <class Record>
+std::vector<std::string> UnlistedStamps() {
+  std::vector<std::string> unlisted;
+  const auto check = [&]<class T>(const engine::Field<Record, T>& field) {
+    if constexpr (std::is_same_v<T, std::int64_t>) {
+      if (!IsListed(field.member)) unlisted.emplace_back(field.name);
+    }
+  };
+  std::apply([&](const auto&... field) { (check(field), ...); }, FieldsOf(Record{}));
+  return unlisted;
+}
+
+// A stamp missing from the list would be neither held to its range nor judged nor moved.
+TEST(GameTime, EveryStampOfTheRecordsIsOnTheListOfThem) {
+  EXPECT_THAT(UnlistedStamps<UserData>(), testing::IsEmpty());
+  EXPECT_THAT(UnlistedStamps<SensitiveData>(), testing::IsEmpty());
 }
 
 TEST_F(UserDataStore, TheSecondGameOverAsksForARatingAndTheThirdAllowsAdvertisements) {

@@ -140,7 +140,8 @@ void Monkey::Minimise() {
   mHand.Send(LifeEvent::Resume);
 }
 
-// Most jumps are long enough for the next interstitial, and some end an event.
+// Most jumps are long enough for the next interstitial, whose gap goes by the clock. The game's
+// time takes none of them, and ends no event by them.
 void Monkey::JumpClock() {
   static constexpr std::chrono::seconds JUMPS[] = {1min, 1min, 1min,     -1h,      25h,
                                                    25h,  -25h, 15 * 24h, 15 * 24h, 9000h};

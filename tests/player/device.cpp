@@ -46,13 +46,15 @@ nlohmann::json Device::RunApart(const Script& script, Ending ending) {
   }
   const auto report = nlohmann::json::parse(ReadFile(mReports.Path() / REPORT).value());
   wallClock = WallTime(WallTime::duration(report["wallClock"].get<std::int64_t>()));
+  sinceBoot = Seconds(report["sinceBoot"].get<double>());
   return report["result"];
 }
 
 void Device::RunHere(const Script& script, Ending ending) const {
-  Player player(mPrepare, facts, settings, wallClock, utcOffset);
+  Player player(mPrepare, facts, settings, wallClock, utcOffset, sinceBoot);
   const nlohmann::json report{{"result", script(player)},
-                              {"wallClock", player.host.WallClock().time_since_epoch().count()}};
+                              {"wallClock", player.host.WallClock().time_since_epoch().count()},
+                              {"sinceBoot", player.host.SinceBoot().count()}};
   mReports.Write(REPORT, report.dump());
   if (ending == Ending::Kill) {
     std::filesystem::remove_all(player.folder.Path());

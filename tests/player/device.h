@@ -19,11 +19,24 @@ class Device {
   DeviceFacts facts;
   LaunchSettings settings;
   WallTime wallClock = platform::HeadlessHost::START;  // Goes on from where a launch left it.
-  std::chrono::seconds utcOffset{};                    // Of the zone that the device is in.
-  nlohmann::json standIns;                             // Switches to change in the configuration.
+  Seconds sinceBoot{};               // So does this; facts.bootId names the start.
+  std::chrono::seconds utcOffset{};  // Of the zone that the device is in.
+  nlohmann::json standIns;           // Switches to change in the configuration.
 
   // `prepare` is the first launch's, as for Player.
   explicit Device(Action prepare = {}, nlohmann::json standIns = nlohmann::json::object());
+
+  // Time goes by between launches, on both clocks. A device that knows its starts is given one.
+  void Pass(std::chrono::seconds time) {
+    wallClock += time;
+    sinceBoot += time;
+  }
+
+  // The device starts anew, with its wall clock where it was.
+  void Restart() {
+    facts.bootId = "start " + std::to_string(++mStarts);
+    sinceBoot = {};
+  }
 
   // Launches the game and hands it to `play(Player&)`. Whatever that changes stays in its process,
   // but its result comes back, if JSON can hold it. A failed launch ends the test with an
@@ -46,6 +59,7 @@ class Device {
 
   TempFolder mData, mReports;
   Action mPrepare;
+  int mStarts = 0;
 };
 
 }  // namespace kelvadra

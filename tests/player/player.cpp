@@ -8,9 +8,10 @@
 namespace kelvadra {
 
 Player::Player(const Action& prepare, DeviceFacts facts, const LaunchSettings& settings,
-               WallTime wallClock, std::chrono::seconds utcOffset)
+               WallTime wallClock, std::chrono::seconds utcOffset, Seconds sinceBoot)
     : TestGame(Until::Launched, std::move(facts), settings) {
   host.SetWallClock(wallClock);
+  host.SetSinceBoot(sinceBoot);
   host.SetUtcOffset(utcOffset);
   RunUntil(Until::UserDataLoaded);
   if (prepare) prepare();

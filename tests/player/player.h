@@ -37,7 +37,7 @@ class Player : public TestGame {
   explicit Player(const Action& prepare = {}, DeviceFacts facts = {},
                   const LaunchSettings& settings = {},
                   WallTime wallClock = platform::HeadlessHost::START,
-                  std::chrono::seconds utcOffset = {});
+                  std::chrono::seconds utcOffset = {}, Seconds sinceBoot = {});
 
   // Looking, in player_eyes.cpp. A name is a node's; of several, the one in front is meant.
   bool Sees(std::string_view name) const { return !Shown(name).empty(); }
@@ -61,6 +61,7 @@ class Player : public TestGame {
   void WaitUntil(const Condition& holds, std::string_view what, Seconds patience = 60s);
   void WaitFor(std::string_view window);
   void MoveWallClock(std::chrono::seconds time) { host.SetWallClock(host.WallClock() + time); }
+  void LetTimePass(Seconds time) { host.AdvanceClock(time); }  // Without a frame, as in a sleep.
   void StayAway(Seconds time);  // Minimises the window, and restores it that much later.
 
   // Touching, in player_hands.cpp. A tap or a pick-up waits a moment for its target to come free.

@@ -23,7 +23,7 @@ void ExpectFreshEvent(Player& player, std::string_view name) {
             UIHelper::GetEventMapSprite(EventActivityManager::Instance().GetImageId(), 5));
   EXPECT_TRUE(player.Reads(I18N::T("UI_EVENT_START")));
   EXPECT_TRUE(player.Sees("redPoint"));
-  player.MoveWallClock(24h * 100);
+  player.LetTimePass(24h * 100);
   OpenMap(player);
   EXPECT_EQ(player.Text("level"), "Level 1");
   EXPECT_NEAR(User().EventStartTime(), TimeTool::GetCurTimeStamp(), 1);

@@ -76,7 +76,7 @@ inline void GetStuck(Player& player) {
 }
 
 inline void LetEventExpire(Player& player) {
-  player.host.SetWallClock(WallTime(std::chrono::seconds(Events().GetEventEndTimeStamp() + 1)));
+  player.host.AdvanceClockTo(WallTime(std::chrono::seconds(Events().GetEventEndTimeStamp() + 1)));
 }
 
 }  // namespace kelvadra::Adventure

@@ -46,7 +46,7 @@ TEST(HomePage, TheAdventureOpensAfterMidnightAndItsClockStartsAtTheFirstVisit) {
     EXPECT_TRUE(player.Reads("Ends in"));
     EXPECT_FALSE(player.Sees("redPoint"));
     const std::string timeLeft = player.Text("eventTimerNumText");
-    player.MoveWallClock(hours(5));
+    player.LetTimePass(hours(5));
     player.Wait(1.1s);
     EXPECT_NE(player.Text("eventTimerNumText"), timeLeft);
   });
@@ -85,26 +85,39 @@ INSTANTIATE_TEST_SUITE_P(HomePage, LocalMidnight,
 
 constexpr std::chrono::days FOUR_YEARS{1461};
 
-TEST(HomePage, AnEventEnteredUnderAClockSetAheadRunsItsOwnLengthFromToday) {
+// The game's time was set from a clock four years ahead, at the first launch. Once the clock is
+// put right, what was begun then lies ahead of it: it is never cut short, and lasts until the clock
+// has passed it.
+TEST(HomePage, AnEventEnteredUnderAClockSetAheadIsNeverCutShortOnceTheClockIsRight) {
+  using std::chrono::days, std::chrono::minutes;
+  const auto timeLeft = [](Player& player) {
+    EXPECT_FALSE(player.IsOpen(WindowName::ADVANTURE_END_VIEW));
+    return player.Text("eventTimerNumText");
+  };
   Device device([] { Given::AdventureLevel(1, 3); });
+  device.Restart();
   device.wallClock += FOUR_YEARS;
   device.Run([](Player&) {});
   device.wallClock = platform::HeadlessHost::START;
-  EXPECT_EQ(device.Run([](Player& player) { return player.Text("eventTimerNumText"); }), "7d 00h");
-  device.wallClock += std::chrono::days(7) + std::chrono::minutes(1);
+  EXPECT_EQ(device.Run(timeLeft), "7d 00h");
+  device.Pass(days(7) + minutes(1));
+  EXPECT_EQ(device.Run(timeLeft), "7d 00h");
+  device.wallClock = platform::HeadlessHost::START + FOUR_YEARS + days(7) + minutes(1);
   device.Run([](Player& player) {
     EXPECT_TRUE(player.IsOpen(WindowName::ADVANTURE_END_VIEW));
     EXPECT_EQ(User().CurEventId(), 2);
   });
 }
 
-TEST(HomePage, AFirstLaunchUnderAClockSetAheadUnlocksTheAdventureOnTheDayAfterToday) {
+TEST(HomePage, AFirstLaunchUnderAClockSetAheadUnlocksTheAdventureOnceTheClockHasPassedItsDay) {
   Device device(Given::ReturningPlayer);
+  device.Restart();
   device.wallClock += FOUR_YEARS;
   EXPECT_FALSE(device.Run(IsAdventureOpen));
   device.wallClock = platform::HeadlessHost::START;
+  device.Pass(std::chrono::days(1));
   EXPECT_FALSE(device.Run(IsAdventureOpen));
-  device.wallClock += std::chrono::days(1);
+  device.wallClock += FOUR_YEARS;
   EXPECT_TRUE(device.Run(IsAdventureOpen));
 }
 
@@ -128,9 +141,10 @@ void PrintTo(const WrongClock& clock, std::ostream* out) { *out << clock.name; }
 
 class AClockSetBack : public testing::TestWithParam<WrongClock> {};
 
-// A day after the event was entered the clock is wrong for a launch, in which the player beats
-// the best score; a day later it is right again.
-TEST_P(AClockSetBack, ForOneLaunchCostsTheEventNoTimeAndMovesNoStamp) {
+// A day after the event was entered the device starts with its clock wrong for a launch, in which
+// the player beats the best score; a day later it is right again. The new best was stamped when
+// the game knew only that the time was no earlier, and it moves to the launch that knows.
+TEST_P(AClockSetBack, ForOneLaunchCostsTheEventNoTimeAndMovesOnlyWhatItWrote) {
   using std::chrono::days, std::chrono::hours;
   Device device([] {
     Given::AdventureLevel(1, 3);
@@ -155,7 +169,8 @@ TEST_P(AClockSetBack, ForOneLaunchCostsTheEventNoTimeAndMovesNoStamp) {
   device.Run([&](Player& player) {
     EXPECT_FALSE(player.IsOpen(ADVANTURE_END_VIEW));
     EXPECT_EQ(player.Text("eventTimerNumText"), "5d 01h");
-    EXPECT_EQ(StoredStamps(), (Stamps{before[0], before[1], newBest, before[3], before[4]}));
+    const std::int64_t now = User().LastLoginTimeStamp();
+    EXPECT_EQ(StoredStamps(), (Stamps{before[0], before[1], now, before[3], before[4]}));
   });
 }
 

@@ -98,7 +98,7 @@ TEST(Interstitials, EachPlacementHasItsTurnOnceTheGapHasPassed) {
   player.StartClassic();
 
   // After the first week, half the gap is enough.
-  player.MoveWallClock(std::chrono::days(7));
+  player.LetTimePass(std::chrono::days(7));
   LoseWith(player, 100);
   player.WaitFor(GAME_OVER_VIEW);
   player.Tap("continueBtn");

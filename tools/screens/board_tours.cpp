@@ -211,7 +211,7 @@ void TourAdventure(Studio& studio) {
   Notify(NotiName::UPDATE_SCORE_TEXT, GameManager::Instance().TargetInfoList().front().num);
   shootAfter(1.1s, "complete");
   shootAfter(2.5s, "well-done");
-  player.MoveWallClock(std::chrono::days(30));
+  player.LetTimePass(std::chrono::days(30));
   player.Wait(2s);
   player.Tap("nextLevel");
   shootAfter(1s, "over");

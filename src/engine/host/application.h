@@ -34,6 +34,7 @@ class Application : public EnginePart<Application> {
   std::int64_t FrameCount() const { return mFrameCount; }
 
   WallTime WallClock() const { return mHost.WallClock(); }
+  Seconds SinceBoot() const { return mHost.SinceBoot(); }
   std::chrono::seconds UtcOffset(WallTime when) const { return mHost.UtcOffset(when); }
 
   int targetFrameRate = 60;

@@ -26,6 +26,7 @@ struct DeviceFacts {
   Insets unsafeMargins;
   std::string language = "en";  // Two letters, as in ISO 639-1.
   std::string deviceId;
+  std::string bootId;  // Another after each start of the device; empty where it cannot tell.
   std::filesystem::path dataFolder;
   std::uint64_t seed = 0;
   // How long a pause may hold the program for the saves to reach the disk. Each move is written as
@@ -48,6 +49,10 @@ class Host {
   // Time since some fixed moment; it never goes back.
   virtual Seconds Now() const = 0;
   virtual WallTime WallClock() const = 0;
+
+  // Time since the device started, the time that it slept included; it never goes back and, unlike
+  // the wall clock, nobody sets it.
+  virtual Seconds SinceBoot() const = 0;
   virtual std::chrono::seconds UtcOffset(WallTime when) const = 0;
 
   virtual std::optional<HostEvent> PollEvent() = 0;

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_facts.h"
 
+#include <fstream>
 #include <memory>
 #include <random>
 
@@ -49,6 +50,14 @@ std::string DeviceId(const fs::path& dataFolder) {
   return made;
 }
 
+// The kernel draws it anew at each start; without it every launch is judged as after a restart.
+std::string BootId() {
+  std::ifstream file("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  std::getline(file, id);
+  return id;
+}
+
 }  // namespace
 
 fs::path FindAssetFolder() {
@@ -73,6 +82,7 @@ DeviceFacts FindDesktopFacts(const DataFolder& dataFolder, const DesktopSettings
   facts.dataFolder = dataFolder.Path();
   facts.deviceId = DeviceId(facts.dataFolder);
   facts.seed = settings.seed.value_or(Entropy());
+  facts.bootId = BootId();
   return facts;
 }
 

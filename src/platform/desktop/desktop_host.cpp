@@ -47,6 +47,12 @@ WallTime DesktopHost::WallClock() const {
   return std::chrono::floor<WallTime::duration>(std::chrono::system_clock::now());
 }
 
+engine::Seconds DesktopHost::SinceBoot() const {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 std::chrono::seconds DesktopHost::UtcOffset(WallTime when) const {
   const std::time_t stamp =
       std::chrono::floor<std::chrono::seconds>(when.time_since_epoch()).count();

@@ -26,6 +26,7 @@ class DesktopHost final : public engine::Host {
   }
   engine::Seconds Now() const override;
   engine::WallTime WallClock() const override;
+  engine::Seconds SinceBoot() const override;
   std::chrono::seconds UtcOffset(engine::WallTime when) const override;
   std::optional<engine::HostEvent> PollEvent() override;
   void Wait(engine::Seconds earliest, std::optional<engine::Seconds> latest) override;

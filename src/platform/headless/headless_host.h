@@ -29,10 +29,12 @@ class HeadlessHost final : public engine::Host {
   explicit HeadlessHost(engine::DeviceFacts facts, std::unique_ptr<AssetSource> assets = {});
   ~HeadlessHost() override;
 
-  // Moves both clocks.
+  // Moves both clocks, as time goes by.
   void AdvanceClock(engine::Seconds time) { mNow += time; }
+  void AdvanceClockTo(engine::WallTime time) { AdvanceClock(time - WallClock()); }
   void SetWallClock(engine::WallTime time) { mWallStart += time - WallClock(); }
   void SetUtcOffset(std::chrono::seconds offset) { mUtcOffset = offset; }
+  void SetSinceBoot(engine::Seconds time) { mBootStart += time - SinceBoot(); }
   void SetPixelScale(float scale) { mPixelScale = scale; }
 
   // Plays a device with smaller textures, from the next graphics context on.
@@ -68,6 +70,7 @@ class HeadlessHost final : public engine::Host {
   std::optional<std::string> ReadAsset(const std::filesystem::path& path) override;
   engine::Seconds Now() const override { return mNow; }
   engine::WallTime WallClock() const override;
+  engine::Seconds SinceBoot() const override { return mBootStart + mNow; }
   std::chrono::seconds UtcOffset(engine::WallTime /*when*/) const override { return mUtcOffset; }
   std::optional<engine::HostEvent> PollEvent() override;
 
@@ -88,6 +91,7 @@ class HeadlessHost final : public engine::Host {
   std::unique_ptr<AssetSource> mAssets;
   engine::Seconds mNow{};
   engine::WallTime mWallStart = START;
+  engine::Seconds mBootStart{};
   std::chrono::seconds mUtcOffset{};
   float mPixelScale = 1;
   TextureLimits mTextureCeiling;

@@ -53,7 +53,7 @@ bool EventActivityManager::CheckInProgressEvent() {
   InitProgressEventId();
   // An event's clock starts only when the player first enters it.
   const bool hasExpired = mInProgressEventId >= 0 && User().EventStartTime() >= 1 &&
-                          GetEventEndTimeStamp() < TimeTool::GetCurTimeStamp();
+                          GetEventEndTimeStamp() < TimeTool::GetAgreedTimeStamp();
   if (hasExpired) {
     MoveToEvent(mInProgressEventId < GetMaxEventId() ? mInProgressEventId + 1 : FIRST_EVENT);
     User().SetEventStartTime(NOT_ENTERED);

@@ -45,7 +45,7 @@ void NativeManager::AddLocalNoti() {
   });
 
   const auto midnight = std::chrono::floor<std::chrono::days>(
-      TimeTool::UnixTimeStampToDateTime(TimeTool::GetCurTimeStamp()));
+      TimeTool::UnixTimeStampToDateTime(TimeTool::GetClockTimeStamp()));
   ContentDeck deck;
   for (std::chrono::days day{1}; day <= REMINDER_DAYS; ++day) {
     for (const std::chrono::hours hour : REMINDER_HOURS) {
