@@ -138,14 +138,13 @@ struct Hidden {
   std::uint32_t firstShown = 0;
 };
 
-// A picture that the device takes only reduced mixes its texels by more than the cover allows for.
 Hidden HiddenWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box,
                     const TextureUploader& textures) {
   const Rect part{letterbox.ToScreen(box.min), letterbox.ToScreen(box.max)};
-  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, letterbox.Scale());
+  const DrawSurface surface{letterbox.Scale(),
+                            [&](const Texture& texture) { return textures.IsReduced(texture); }};
+  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, surface);
   if (!cover) return {};
-  const auto& texture = list.batches.at(cover->batch).texture;
-  if (cover->texelsPerUnit != Vec2() && texture && textures.IsReduced(*texture)) return {};
   const Rect rect{letterbox.ToSurface(cover->rect.min), letterbox.ToSurface(cover->rect.max)};
   return {Within(rect).Intersection(box), cover->batch};
 }
