@@ -65,7 +65,14 @@ std::optional<HostEvent> DesktopHost::PollEvent() {
   return std::exchange(mWaitingEvent, std::nullopt);
 }
 
+// A frame ends where the loop waits, and the next begins where it stops waiting.
 void DesktopHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
+  mWindow.EndFrame(Now() - mFrameStart);
+  WaitUntil(earliest, latest);
+  mFrameStart = Now();
+}
+
+void DesktopHost::WaitUntil(Seconds earliest, std::optional<Seconds> latest) {
   std::this_thread::sleep_for(earliest - Now());
   while (!mIsWoken.exchange(false) && !mWaitingEvent) {
     const Seconds left = latest ? std::min(*latest - Now(), LONGEST_SLEEP) : LONGEST_SLEEP;

@@ -32,12 +32,15 @@ class DesktopHost final : public engine::Host {
   void Wake() override;
   float PixelScale() const override { return mWindow.Layout().Scale(); }
   void Present(const engine::DrawList& list) override { mWindow.Draw(list); }
+  bool ShowsReducedPicture() const override { return mWindow.IsReduced(); }
   engine::Bitmap Capture(const engine::DrawList& list) override { return mWindow.Capture(list); }
   engine::AudioDevice& Audio() override { return mSpeakers; }
   engine::WebClient& Web() override { return mWeb; }
   void OpenUrl(const std::string& url) override;
 
  private:
+  void WaitUntil(engine::Seconds earliest, std::optional<engine::Seconds> latest);
+
   QuitSignals mSignals;
   AssetFolder mAssets;
   DataFolder mDataFolder;
@@ -45,6 +48,7 @@ class DesktopHost final : public engine::Host {
   Window mWindow;
   EventReader mReader{mWindow};
   std::optional<engine::HostEvent> mWaitingEvent;
+  engine::Seconds mFrameStart = Now();
   std::atomic<bool> mIsWoken = false;
   std::jthread mSignalThread;
   Speakers mSpeakers;
