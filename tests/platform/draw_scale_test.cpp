@@ -11,15 +11,15 @@ using namespace std::chrono_literals;
 constexpr Seconds PERIOD{1.0 / 60};
 
 // A device whose frames take a millisecond of the game's own and the rest for the pixels drawn.
-Seconds FrameAt(float share, Seconds wholePicture) { return 1ms + wholePicture * share * share; }
+Seconds DrawingAt(float share, Seconds wholePicture) { return wholePicture * share * share; }
 
 // The share after that many frames, and whether any of the last ten came late.
 std::pair<float, bool> Settle(DrawScale& scale, Seconds wholePicture, int frames) {
   bool isLate = false;
   for (int frame = 0; frame < frames; ++frame) {
-    const Seconds work = FrameAt(scale.Share(), wholePicture);
-    isLate = frame >= frames - 10 && (isLate || work > PERIOD);
-    scale.TakeFrame(work);
+    const Seconds drawing = DrawingAt(scale.Share(), wholePicture);
+    isLate = frame >= frames - 10 && (isLate || 1ms + drawing > PERIOD);
+    scale.TakeFrame(1ms + drawing, drawing);
   }
   return {scale.Share(), isLate};
 }
@@ -41,9 +41,15 @@ TEST(DrawScale, DrawsSmallerWhileFramesFallBehindAndNeverBelowAHalf) {
   }
 }
 
+// Nor do frames that are slow with the game's own work, or that wait for a display of 60 Hz.
 TEST(DrawScale, ASlowFrameNowAndThenLowersNothing) {
   DrawScale scale(PERIOD);
-  for (int frame = 0; frame < 600; ++frame) scale.TakeFrame(frame % 3 == 0 ? 40ms : 8ms);
+  for (int frame = 0; frame < 600; ++frame) {
+    const Seconds work = frame % 3 == 0 ? 40ms : 8ms;
+    scale.TakeFrame(work, work);
+  }
+  for (int frame = 0; frame < 600; ++frame) scale.TakeFrame(50ms, 2ms);
+  for (int frame = 0; frame < 600; ++frame) scale.TakeFrame(17.5ms, 16ms);
   EXPECT_EQ(scale.Share(), 1);
 }
 

@@ -428,7 +428,7 @@ TEST(Renderer, RedrawsAWindowOnlyWhereTheListChanged) {
 void FallBehind(Window& window, const MovingSquare& square) {
   for (int frame = 0; frame < 4; ++frame) {
     window.Draw(square.At(20.f + frame));
-    window.EndFrame(100ms);
+    window.EndFrame(100ms, 90ms);
   }
   ASSERT_TRUE(window.IsReduced());
 }

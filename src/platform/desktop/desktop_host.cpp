@@ -67,7 +67,7 @@ std::optional<HostEvent> DesktopHost::PollEvent() {
 
 // A frame ends where the loop waits, and the next begins where it stops waiting.
 void DesktopHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
-  mWindow.EndFrame(Now() - mFrameStart);
+  mWindow.EndFrame(Now() - mFrameStart, std::exchange(mDrawing, {}));
   WaitUntil(earliest, latest);
   mFrameStart = Now();
 }
@@ -81,6 +81,12 @@ void DesktopHost::WaitUntil(Seconds earliest, std::optional<Seconds> latest) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout.count())) mWaitingEvent = mReader.Read(event);
   }
+}
+
+void DesktopHost::Present(const DrawList& list) {
+  const Seconds start = Now();
+  mWindow.Draw(list);
+  mDrawing += Now() - start;
 }
 
 void DesktopHost::Wake() {

@@ -31,7 +31,7 @@ class DesktopHost final : public engine::Host {
   void Wait(engine::Seconds earliest, std::optional<engine::Seconds> latest) override;
   void Wake() override;
   float PixelScale() const override { return mWindow.Layout().Scale(); }
-  void Present(const engine::DrawList& list) override { mWindow.Draw(list); }
+  void Present(const engine::DrawList& list) override;
   bool ShowsReducedPicture() const override { return mWindow.IsReduced(); }
   engine::Bitmap Capture(const engine::DrawList& list) override { return mWindow.Capture(list); }
   engine::AudioDevice& Audio() override { return mSpeakers; }
@@ -48,7 +48,7 @@ class DesktopHost final : public engine::Host {
   Window mWindow;
   EventReader mReader{mWindow};
   std::optional<engine::HostEvent> mWaitingEvent;
-  engine::Seconds mFrameStart = Now();
+  engine::Seconds mFrameStart = Now(), mDrawing{};
   std::atomic<bool> mIsWoken = false;
   std::jthread mSignalThread;
   Speakers mSpeakers;

@@ -167,8 +167,8 @@ void Window::DrawAt(const DrawList& list, float share,
   }
 }
 
-void Window::EndFrame(Seconds work) {
-  if (std::exchange(mHasNewPicture, false)) mScale.TakeFrame(work);
+void Window::EndFrame(Seconds work, Seconds drawing) {
+  if (std::exchange(mHasNewPicture, false)) mScale.TakeFrame(work, drawing);
 }
 
 Vec2i Window::PixelSize() const {

@@ -30,9 +30,9 @@ class Window {
 
   void Draw(const engine::DrawList& list);
 
-  // The time that a frame took, up to its end. Whether the frames that drew keep up decides how
-  // large the next are drawn.
-  void EndFrame(engine::Seconds work);
+  // The time that a frame took up to its end, and what its drawing took of that. Whether the frames
+  // that drew keep up decides how large the next are drawn.
+  void EndFrame(engine::Seconds work, engine::Seconds drawing);
 
   // Whether the picture on the window was drawn reduced; the same list again shows it whole once
   // it has stood still a few frames.

@@ -8,7 +8,8 @@ namespace platform {
 // cannot fill its window in time draws fewer pixels and shows them scaled up: when frames fall
 // behind, the share is lowered as far as the time they took calls for; when they come with time to
 // spare, or the picture stands still, it goes back up. A device that keeps up never leaves the full
-// size, and no share is below a half, where text can still be read.
+// size, nor does one whose frames are slow with other work than drawing, and no share is below a
+// half, where text can still be read.
 class DrawScale {
  public:
   static constexpr float SMALLEST = 0.5f;
@@ -21,8 +22,9 @@ class DrawScale {
 
   float Share() const { return mShare; }
 
-  // The time that a frame took from its start to the end of its picture, when it drew one.
-  void TakeFrame(engine::Seconds work);
+  // The time that a frame took from its start to the end of its picture, when it drew one, and the
+  // part of it spent drawing and showing the picture.
+  void TakeFrame(engine::Seconds work, engine::Seconds drawing);
 
   // The frame asked for the same picture again.
   void TakeStillFrame();
