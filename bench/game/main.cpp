@@ -94,9 +94,15 @@ Figures OnOneRasteriserThread(bool isBusy, const std::string& program = THIS_BUI
   std::this_thread::sleep_for(1s);
   if (load && load->HasEnded()) throw std::runtime_error("stress-ng cannot run: " + load->Errors());
   setenv("LP_NUM_THREADS", "1", true);
-  const Figures figures = Run("motions", saves, program);
-  unsetenv("LP_NUM_THREADS");
-  return figures;
+  // Whatever happens to this run, those after it have all the rasteriser's threads.
+  try {
+    Figures figures = Run("motions", saves, program);
+    unsetenv("LP_NUM_THREADS");
+    return figures;
+  } catch (...) {
+    unsetenv("LP_NUM_THREADS");
+    throw;
+  }
 }
 
 void PrintWeakDeviceRows() {
