@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -37,8 +39,11 @@ Figures FiguresOf(std::vector<std::string> command) {
   return figures;
 }
 
-Figures Run(const std::string& name, const TempFolder& saves) {
-  return FiguresOf({std::filesystem::read_symlink("/proc/self/exe"), name, saves.Path()});
+const std::string THIS_BUILD = std::filesystem::read_symlink("/proc/self/exe");
+
+Figures Run(const std::string& name, const TempFolder& saves,
+            const std::string& program = THIS_BUILD) {
+  return FiguresOf({program, name, saves.Path()});
 }
 
 double Median(std::vector<Figures> runs, const std::string& name) {
@@ -82,17 +87,23 @@ constexpr std::string_view MOTIONS[] = {"home", "map", "drag", "clear"};
 
 // The software rasteriser on one thread stands in for a weak phone's GPU, and a worker on every
 // core for a phone that is busy with other things. The load ends with the run at the latest.
-Figures OnOneRasteriserThread(bool isBusy) {
+Figures OnOneRasteriserThread(bool isBusy, const std::string& program = THIS_BUILD) {
   const TempFolder saves;
-  Run("prepare", saves);
+  Run("prepare", saves, program);
   std::optional<ChildProcess> load;
   if (isBusy) load.emplace(std::vector<std::string>{"stress-ng", "--cpu", "0", "--timeout", "60s"});
   std::this_thread::sleep_for(1s);
   if (load && load->HasEnded()) throw std::runtime_error("stress-ng cannot run: " + load->Errors());
   setenv("LP_NUM_THREADS", "1", true);
-  const Figures figures = Run("motions", saves);
-  unsetenv("LP_NUM_THREADS");
-  return figures;
+  // Whatever happens to this run, those after it have all the rasteriser's threads.
+  try {
+    Figures figures = Run("motions", saves, program);
+    unsetenv("LP_NUM_THREADS");
+    return figures;
+  } catch (...) {
+    unsetenv("LP_NUM_THREADS");
+    throw;
+  }
 }
 
 void PrintWeakDeviceRows() {
@@ -137,6 +148,57 @@ void PrintDropRows(const TempFolder& saves) {
   fmt::print("  ({:.0f} bytes written to the data folder a move)\n", drops.at("drop_bytes"));
 }
 
+constexpr int TURNS_BESIDE = 3;
+
+struct Spread {
+  std::vector<double> runs;
+
+  double Median() const {
+    std::vector<double> sorted = runs;
+    std::ranges::sort(sorted);
+    return sorted[sorted.size() / 2];
+  }
+  std::string Range() const {
+    return fmt::format("{:.1f} to {:.1f}", std::ranges::min(runs), std::ranges::max(runs));
+  }
+};
+
+// This build and another, such as the commit before's, in turns, so that both meet the same
+// weather: the peak memory of the tour, and the weak and busy device through the clear and the map.
+void PrintRowsBeside(const std::string& before) {
+  const std::string programs[] = {THIS_BUILD, before};
+  Spread memory[2], clear[2], map[2];
+  for (int turn = 0; turn < TURNS_BESIDE; ++turn) {
+    for (int which = 0; which < 2; ++which) {
+      const TempFolder saves;
+      Run("prepare", saves, programs[which]);
+      memory[which].runs.push_back(Run("tour", saves, programs[which]).at("memory"));
+      // An older build may not have the motions yet.
+      Figures busy;
+      try {
+        busy = OnOneRasteriserThread(true, programs[which]);
+      } catch (const std::runtime_error&) {
+        if (which == 0) throw;
+        continue;
+      }
+      clear[which].runs.push_back(busy.at("clear_rate"));
+      map[which].runs.push_back(busy.at("map_rate"));
+    }
+  }
+  fmt::print("Beside {} ({} turns each; medians, then ranges)\n", before, TURNS_BESIDE);
+  const auto row = [](std::string_view what, Bound bound, double target, const Spread(&spread)[2]) {
+    const std::string before =
+        spread[1].runs.empty() ? "not measured"
+                               : fmt::format("{:.1f}, {}", spread[1].Median(), spread[1].Range());
+    PrintRow(what, bound, target, spread[0].Median(), 1,
+             fmt::format("{}; before {}", spread[0].Range(), before));
+  };
+  row("Peak memory of the tour (MB), at most before's", Bound::AtMost,
+      std::round(memory[1].Median() * 10) / 10, memory);
+  row("Frames a second, weak and busy: clear", Bound::AtLeast, 57, clear);
+  row("Frames a second, weak and busy: map", Bound::AtLeast, 57, map);
+}
+
 void PrintWindowRows() {
   const VirtualDisplay display(WINDOW_SIZE);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
@@ -169,6 +231,7 @@ void PrintWindowRows() {
            fmt::format("{:.0f} MB against {:.0f} MB", tour.at("memory"), bareMemory));
   PrintWeakDeviceRows();
   PrintDropRows(saves);
+  if (const char* before = std::getenv("KELVADRA_BENCH_BEFORE")) PrintRowsBeside(before);
 }
 
 }  // namespace

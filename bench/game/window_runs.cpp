@@ -1,5 +1,6 @@
 #include <cmath>
 #include <ctime>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
@@ -36,6 +37,9 @@ constexpr Seconds CLEAR_TIME = 1.5s;
 
 // Long enough for a steady rate, short enough for a busy machine.
 constexpr Seconds MOTION_TIME = 2s;
+
+// As often as a mouse reports its moves.
+constexpr Seconds POINTER_PERIOD = 8ms;
 
 // Long enough for the effects to end and the sound device to go to sleep.
 constexpr Seconds SETTLING_TIME = 6s;
@@ -148,6 +152,23 @@ class FrameCount {
   std::vector<Rect> mParts;
 };
 
+// Moves the pointer along a path, once a turn takes the motion's time, with a move for every period
+// of the pointer that has passed since the last frame.
+class PointerPath {
+ public:
+  explicit PointerPath(std::function<Vec2(float turn)> path) : mPath(std::move(path)) {}
+
+  void MoveTill(Seconds time) {
+    for (; mMoved <= time; mMoved += POINTER_PERIOD) {
+      Point(SDL_MOUSEMOTION, mPath(2 * std::numbers::pi_v<float> * mMoved / MOTION_TIME));
+    }
+  }
+
+ private:
+  std::function<Vec2(float)> mPath;
+  Seconds mMoved{};
+};
+
 // A screen left to itself, which draws only what moves of itself.
 Routine MeasureScreen(std::string_view motion) {
   co_await Timer::After(1s);
@@ -164,9 +185,10 @@ Routine MeasureScroll() {
   const Vec2 middle = WINDOW_SIZE / 2;
   Point(SDL_MOUSEBUTTONDOWN, middle);
   FrameCount count;
+  PointerPath finger(
+      [&](float turn) { return middle + Vec2(0, WINDOW_SIZE.y / 4.f * std::sin(turn)); });
   while (count.Time() < MOTION_TIME) {
-    const float turn = 2 * std::numbers::pi_v<float> * count.Time() / MOTION_TIME;
-    Point(SDL_MOUSEMOTION, middle + Vec2(0, WINDOW_SIZE.y / 4.f * std::sin(turn)));
+    finger.MoveTill(count.Time());
     co_await Timer::NextFrame();
     count.Take();
   }
@@ -176,16 +198,18 @@ Routine MeasureScroll() {
 
 Vec2 TrayPiece() { return Player::OnScreen(GameManager::Instance().PutShapes()[0]); }
 
-// The piece is carried round the board with a move in every frame, and taken back to the tray.
+// The piece is carried round the board, and taken back to the tray.
 Routine MeasureDrag() {
   const Vec2 start = TrayPiece();
   Point(SDL_MOUSEBUTTONDOWN, start);
   co_await Timer::After(0.2s);
   const Vec2 board = Player::FingerFor({4, 4});
   FrameCount count;
+  PointerPath finger([&](float turn) {
+    return board + WINDOW_SIZE.x / 4.f * Vec2(std::cos(turn), std::sin(turn));
+  });
   while (count.Time() < MOTION_TIME) {
-    const float turn = 2 * std::numbers::pi_v<float> * count.Time() / MOTION_TIME;
-    Point(SDL_MOUSEMOTION, board + WINDOW_SIZE.x / 4.f * Vec2(std::cos(turn), std::sin(turn)));
+    finger.MoveTill(count.Time());
     co_await Timer::NextFrame();
     count.Take();
   }

@@ -64,7 +64,8 @@ void Engine::Parts::Take(LifeEvent event) {
 void Engine::Parts::Draw() {
   DrawList& next = pictures[1 - shown];
   painter.Paint(next);
-  if (!std::exchange(mustPresent, false) && next == pictures[shown]) return;
+  const bool isWanted = std::exchange(mustPresent, false) || app.GetHost().ShowsReducedPicture();
+  if (!isWanted && next == pictures[shown]) return;
   shown = 1 - shown;
   isMoving = true;
   app.GetHost().Present(next);

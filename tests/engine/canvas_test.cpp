@@ -130,6 +130,7 @@ TEST_F(CanvasTest, WhatAnOpaqueImageHidesIsNotCountedAndAnOpaqueBatchIsNotBlende
     Color color;
     float side;
     float hidden;  // Of the backdrop.
+    bool isReducedOnDevice = false;
   };
   // 40 texels over 100 units: filtering reaches half a texel, 1.25 units, into the opaque half.
   // Over 10 units the third mipmap is read, whose texels reach too far.
@@ -138,11 +139,13 @@ TEST_F(CanvasTest, WhatAnOpaqueImageHidesIsNotCountedAndAnOpaqueBatchIsNotBlende
       {"translucent", nullptr, {1, 1, 1, 0.5f}, 100, 0},
       {"opaque in its middle", framed, WHITE, 100, 47.5f * 47.5f},
       {"reduced", framed, WHITE, 10, 0},
+      {"reduced by the device", framed, WHITE, 100, 0, true},
   };
   Node& backdrop = Square(root);
   backdrop.sizeDelta = {300, 300};
-  backdrop.Get<Image>()->sprite = MakeSprite(
-      std::make_shared<Texture>(Bitmap({4, 4}, {9, 9, 9, 255}), Sampling{.isOpaque = true}));
+  const auto backdropTexture =
+      std::make_shared<Texture>(Bitmap({4, 4}, {9, 9, 9, 255}), Sampling{.isOpaque = true});
+  backdrop.Get<Image>()->sprite = MakeSprite(backdropTexture);
   Image& over = *Square(root).Get<Image>();
   for (const Case& c : cases) {
     over.sprite = c.sprite;
@@ -150,7 +153,11 @@ TEST_F(CanvasTest, WhatAnOpaqueImageHidesIsNotCountedAndAnOpaqueBatchIsNotBlende
     over.GetNode().sizeDelta = {c.side, c.side};
     Frames();
     const DrawList& list = host.LastDrawList();
-    EXPECT_NEAR(Covers(list, CENTER * 2.f) * CENTER.x * CENTER.y * 4,
+    // The device takes only the sprite's texture reduced.
+    const DrawSurface surface{1, [&](const Texture& texture) {
+                                return c.isReducedOnDevice && &texture != backdropTexture.get();
+                              }};
+    EXPECT_NEAR(Covers(list, CENTER * 2.f, surface) * CENTER.x * CENTER.y * 4,
                 300 * 300 + c.side * c.side - c.hidden, 1)
         << c.what;
     ASSERT_EQ(list.batches.size(), 2u);

@@ -32,6 +32,17 @@ TEST_F(LoopTest, AStillScreenIsNotDrawnAgainAndRestsUntilTheNextTimer) {
   EXPECT_EQ(host.PresentCount(), drawn + 1);
 }
 
+TEST_F(LoopTest, AHostThatShowedThePictureReducedIsGivenItAgainUntilItShowsItWhole) {
+  Frames(2);
+  const int drawn = host.PresentCount();
+  host.ShowReduced(3);
+  Frames();
+  EXPECT_EQ(loop.RestTime(), 0s);
+  Frames(10);
+  EXPECT_EQ(host.PresentCount(), drawn + 3);
+  EXPECT_EQ(loop.RestTime(), std::nullopt);
+}
+
 TEST_F(LoopTest, RestCountsAsGameTimeButWhatTheWakingInputStartsDoesNotJump) {
   node.Add<PointerTrigger>().downs.Subscribe([&](const Pointer&) { MoveXTo(node, 100, 1s); });
   host.AdvanceClock(60s);

@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 constexpr Vec2i SCREEN{40, 40};
 constexpr Pixel LIGHT{255, 255, 255, 255}, DARK{0, 0, 0, 255};
@@ -399,32 +400,78 @@ TEST(Renderer, DrawsOpaqueQuadsAndWhatTheyHideAsWhenAllIsBlended) {
   }
 }
 
-// Mesa's software rasteriser keeps the window's picture after a swap, so a frame draws only around
-// what has changed; a mark outside it stays. The rest comes out as a whole picture would.
-TEST(Renderer, RedrawsAWindowOnlyWhereTheListChanged) {
-  constexpr Vec2i WINDOW{90, 160};  // The smallest that there is.
-  const VirtualDisplay display(WINDOW);
-  Window window("", WINDOW);
-  Bitmap stripes(SCREEN, BLUE);
-  for (int x = 0; x < SCREEN.x; x += 3) stripes.At(x, 7) = GREEN;
-  const auto texture = std::make_shared<Texture>(stripes);
-  const auto frame = [&](float x) {
+constexpr Vec2i WINDOW{90, 160};  // The smallest that there is.
+
+// A texture over the window, a translucent square that moves over it, and one that stays.
+struct MovingSquare {
+  DrawList At(float x) const {
     return ListOf({{.rect = {{}, WINDOW}, .texture = texture},
                    {.rect = {{x, 4}, {x + 9.5f, 13}}, .color = {100, 0, 0, 200}},
                    {.rect = {{4, 2}, {30, 8}}, .color = {0, 0, 60, 60}}},
                   Color::Hex(0x102030));
-  };
-  window.Draw(frame(3));
+  }
+
+  std::shared_ptr<Texture> texture = [] {
+    Bitmap stripes(SCREEN, BLUE);
+    for (int x = 0; x < SCREEN.x; x += 3) stripes.At(x, 7) = GREEN;
+    return std::make_shared<Texture>(stripes);
+  }();
+};
+
+// Paints a mark where the window shows its picture, which only a drawing there would take away.
+Bitmap MarkShown(Bitmap picture) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(60, 130, 20, 20);
   glClearColor(1, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  for (int y = 10; y < 30; ++y) std::fill_n(&picture.At(60, y), 20, RED);
+  return picture;
+}
 
-  window.Draw(frame(5.25f));
-  const Bitmap shown = ReadPicture(WINDOW);
-  Bitmap expected = window.Capture(frame(5.25f));
-  for (int y = 10; y < 30; ++y) std::fill_n(&expected.At(60, y), 20, RED);
-  EXPECT_TRUE(shown.pixels == expected.pixels);
+// Mesa's software rasteriser keeps the window's picture after a swap, so a frame draws only around
+// what has changed; a mark outside it stays. The rest comes out as a whole picture would.
+TEST(Renderer, RedrawsAWindowOnlyWhereTheListChanged) {
+  const VirtualDisplay display(WINDOW);
+  Window window("", WINDOW);
+  const MovingSquare square;
+  window.Draw(square.At(3));
+  const Bitmap expected = MarkShown(window.Capture(square.At(5.25f)));
+  window.Draw(square.At(5.25f));
+  EXPECT_TRUE(ReadPicture(WINDOW).pixels == expected.pixels);
+}
+
+// Frames that take far longer than their period lower the share drawn as far as it goes.
+void FallBehind(Window& window, const MovingSquare& square) {
+  for (int frame = 0; frame < 4; ++frame) {
+    window.Draw(square.At(20.f + frame));
+    window.EndFrame(100ms, 90ms);
+  }
+  ASSERT_TRUE(window.IsReduced());
+}
+
+TEST(Renderer, AWindowThatFallsBehindDrawsReducedAroundChangesAndWholeOnceStill) {
+  const VirtualDisplay display(WINDOW);
+  const MovingSquare square;
+  const Bitmap reducedWhole = [&] {
+    Window window("", WINDOW);
+    FallBehind(window, square);
+    window.Draw(square.At(5.25f));
+    return ReadPicture(WINDOW);
+  }();
+
+  Window window("", WINDOW);
+  FallBehind(window, square);
+  window.Draw(square.At(3));
+  const Bitmap expected = MarkShown(reducedWhole);
+  window.Draw(square.At(5.25f));
+  EXPECT_TRUE(ReadPicture(WINDOW).pixels == expected.pixels);
+  const Bitmap whole = window.Capture(square.At(5.25f));
+  EXPECT_FALSE(reducedWhole.pixels == whole.pixels);
+  EXPECT_THAT(reducedWhole.At(45, 80), IsAbout(whole.At(45, 80)));
+
+  for (int frame = 0; frame < DrawScale::STILL_FRAMES; ++frame) window.Draw(square.At(5.25f));
+  EXPECT_FALSE(window.IsReduced());
+  EXPECT_TRUE(ReadPicture(WINDOW).pixels == whole.pixels);
 }
 
 TEST(HeadlessHost, AForkedChildSavesAScreenshotAtThePixelScale) {

@@ -11,6 +11,7 @@
 
 #include "cooker/drawing.h"
 #include "cooker/job.h"
+#include "engine/render/opacity.h"
 #include "engine/render/png.h"
 
 namespace kelvadra {
@@ -45,26 +46,6 @@ struct Entry {
 };
 
 nlohmann::json ToJson(auto pair) { return {pair.x, pair.y}; }
-
-// Whether every texel that linear filtering reads at a place in this pixel is opaque: the pixel and
-// its eight neighbours, where those beyond the edge repeat it as the margin does.
-std::vector<bool> SampledOpaque(const Bitmap& bitmap) {
-  const Vec2i size = bitmap.size;
-  std::vector<bool> opaque(bitmap.pixels.size());
-  const auto isOpaque = [&](int x, int y) {
-    return bitmap.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1)).a == 255;
-  };
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      bool all = true;
-      for (int dy = -1; dy <= 1 && all; ++dy) {
-        for (int dx = -1; dx <= 1 && all; ++dx) all = isOpaque(x + dx, y + dy);
-      }
-      opaque[static_cast<std::size_t>(y) * size.x + x] = all;
-    }
-  }
-  return opaque;
-}
 
 // The largest rectangle of the sprite where what is drawn hides what lies under it, as left, top,
 // right, bottom in its pixels; nothing when there is none. Each row keeps how far every column's

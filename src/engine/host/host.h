@@ -70,6 +70,11 @@ class Host {
   // The list stays valid and unchanged until the next call.
   virtual void Present(const DrawList& list) = 0;
 
+  // Whether the host showed the last list with fewer pixels than it has, to keep up while things
+  // moved. Such a host is given the same list again, frame after frame, until it has shown it
+  // whole.
+  virtual bool ShowsReducedPicture() const { return false; }
+
   // Draws a list into a picture of the screen's size, without showing it.
   virtual Bitmap Capture(const DrawList& list) = 0;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include "engine/render/opacity.h"
+
 namespace engine {
 namespace {
 
@@ -45,25 +47,15 @@ double AreaWithin(std::span<const DrawVertex> triangle, const Rect& rect) {
   return std::abs(twice) / 2;
 }
 
-// How far from a place linear filtering reads, in texels of the whole picture. A reduced copy reads
-// from the two mipmaps nearest to its size, a texel of mipmap L averaging 2^L texels across, with
-// one of those to either side, and one more for a size that did not halve evenly.
-float FilterReach(float texelsPerPixel) {
-  if (texelsPerPixel <= 1) return 0.5f;
-  const int level = static_cast<int>(std::floor(std::log2(texelsPerPixel))) + 1;
-  return 3.f * float(1 << std::min(level, 16));
+// A sprite's cover is sure only as far as the surface's filtering allows.
+Rect SureRect(const DrawList& list, const DrawCover& cover, const DrawSurface& surface) {
+  const std::shared_ptr<const Texture>& texture = list.batches.at(cover.batch).texture;
+  const bool isReduced = texture && surface.isReduced && surface.isReduced(*texture);
+  return SurelyOpaque(cover.rect, cover.texelsPerUnit, surface.pixelsPerUnit, isReduced);
 }
 
-// The mipmap follows the axis that is reduced most.
-Rect SureRect(const DrawCover& cover, float pixelsPerUnit) {
-  const Vec2 perUnit = cover.texelsPerUnit;
-  if (perUnit == Vec2()) return cover.rect;
-  const float reach = FilterReach(std::max(perUnit.x, perUnit.y) / pixelsPerUnit);
-  return cover.rect.Grown(-reach / perUnit);
-}
-
-double AreaIn(const DrawList& list, const Rect& part) {
-  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, 1);
+double AreaIn(const DrawList& list, const Rect& part, const DrawSurface& surface) {
+  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, surface);
   double area = 0;
   for (std::uint32_t index = 0; index < list.batches.size(); ++index) {
     const DrawBatch& batch = list.batches[index];
@@ -83,11 +75,11 @@ double AreaIn(const DrawList& list, const Rect& part) {
 }  // namespace
 
 std::optional<DrawCover> CoverThatHidesMost(const DrawList& list, const Rect& part,
-                                            float pixelsPerUnit) {
+                                            const DrawSurface& surface) {
   std::optional<DrawCover> best;
   float mostHidden = 0;
   for (const DrawCover& cover : list.covers) {
-    const Rect sure = SureRect(cover, pixelsPerUnit);
+    const Rect sure = SureRect(list, cover, surface);
     const Rect hidden = sure.Intersection(part);
     if (hidden.IsEmpty()) continue;
     const float area = hidden.Size().x * hidden.Size().y * float(cover.batch);
@@ -98,15 +90,16 @@ std::optional<DrawCover> CoverThatHidesMost(const DrawList& list, const Rect& pa
   return best;
 }
 
-double Covers(const DrawList& list, Vec2 screenSize) {
+double Covers(const DrawList& list, Vec2 screenSize, const DrawSurface& surface) {
   const Rect screen{{}, screenSize};
-  return Covers(list, screenSize, std::span(&screen, 1));
+  return Covers(list, screenSize, std::span(&screen, 1), surface);
 }
 
-double Covers(const DrawList& list, Vec2 screenSize, std::span<const Rect> parts) {
+double Covers(const DrawList& list, Vec2 screenSize, std::span<const Rect> parts,
+              const DrawSurface& surface) {
   const Rect screen{{}, screenSize};
   double area = 0;
-  for (const Rect& part : parts) area += AreaIn(list, part.Intersection(screen));
+  for (const Rect& part : parts) area += AreaIn(list, part.Intersection(screen), surface);
   return area / (double(screenSize.x) * screenSize.y);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,17 +57,25 @@ struct DrawList {
   bool operator==(const DrawList&) const = default;
 };
 
+// What a cover hides depends on the surface that the list is drawn on: how many of its pixels a
+// unit of the screen spans, and which textures its device takes only reduced (`opacity.h`).
+struct DrawSurface {
+  float pixelsPerUnit = 1;
+  std::function<bool(const Texture&)> isReduced;  // None, when not given.
+};
+
 // The cover that hides most of this part of the screen, its area there times the batches before
-// it, on a surface of that many pixels to the unit, with the rectangle that is sure to be opaque.
+// it, with the rectangle that is sure to be opaque on the surface.
 std::optional<DrawCover> CoverThatHidesMost(const DrawList& list, const Rect& part,
-                                            float pixelsPerUnit);
+                                            const DrawSurface& surface);
 
 // How many times the list's triangles cover a screen of that size, each cut to the screen and to
 // its batch's clip and left out where a later batch hides it: what a rasteriser pays for in pixels.
-double Covers(const DrawList& list, Vec2 screenSize);
+double Covers(const DrawList& list, Vec2 screenSize, const DrawSurface& surface = {});
 
 // The same for a list drawn only within these parts of the screen. Where they overlap, the list is
 // drawn twice.
-double Covers(const DrawList& list, Vec2 screenSize, std::span<const Rect> parts);
+double Covers(const DrawList& list, Vec2 screenSize, std::span<const Rect> parts,
+              const DrawSurface& surface = {});
 
 }  // namespace engine

@@ -77,7 +77,14 @@ std::optional<HostEvent> DesktopHost::PollEvent() {
   return std::exchange(mWaitingEvent, std::nullopt);
 }
 
+// A frame ends where the loop waits, and the next begins where it stops waiting.
 void DesktopHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
+  mWindow.EndFrame(Now() - mFrameStart, std::exchange(mDrawing, {}));
+  WaitUntil(earliest, latest);
+  mFrameStart = Now();
+}
+
+void DesktopHost::WaitUntil(Seconds earliest, std::optional<Seconds> latest) {
   std::this_thread::sleep_for(earliest - Now());
   while (!mIsWoken.exchange(false) && !mWaitingEvent && !mWindow.HasDisplayEnded()) {
     const Seconds left = latest ? std::min(*latest - Now(), LONGEST_SLEEP) : LONGEST_SLEEP;
@@ -86,6 +93,12 @@ void DesktopHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, timeout.count())) mWaitingEvent = mReader.Read(event);
   }
+}
+
+void DesktopHost::Present(const DrawList& list) {
+  const Seconds start = Now();
+  mWindow.Draw(list);
+  mDrawing += Now() - start;
 }
 
 void DesktopHost::Wake() {

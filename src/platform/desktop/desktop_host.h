@@ -32,13 +32,16 @@ class DesktopHost final : public engine::Host {
   void Wait(engine::Seconds earliest, std::optional<engine::Seconds> latest) override;
   void Wake() override;
   float PixelScale() const override { return mWindow.Layout().Scale(); }
-  void Present(const engine::DrawList& list) override { mWindow.Draw(list); }
+  void Present(const engine::DrawList& list) override;
+  bool ShowsReducedPicture() const override { return mWindow.IsReduced(); }
   engine::Bitmap Capture(const engine::DrawList& list) override { return mWindow.Capture(list); }
   engine::AudioDevice& Audio() override { return mSpeakers; }
   engine::WebClient& Web() override { return mWeb; }
   void OpenUrl(const std::string& url) override;
 
  private:
+  void WaitUntil(engine::Seconds earliest, std::optional<engine::Seconds> latest);
+
   QuitSignals mSignals;
   AssetFolder mAssets;
   DataFolder mDataFolder;
@@ -46,6 +49,7 @@ class DesktopHost final : public engine::Host {
   Window mWindow;
   EventReader mReader{mWindow};
   std::optional<engine::HostEvent> mWaitingEvent;
+  engine::Seconds mFrameStart = Now(), mDrawing{};
   std::atomic<bool> mIsWoken = false;
   bool mIsDisplayEndTold = false;
   std::jthread mSignalThread;

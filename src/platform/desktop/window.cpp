@@ -169,22 +169,40 @@ void Window::Draw(const DrawList& list) {
   if (!CanDraw()) return;
   // Some drivers resize their buffer only at a swap, and a resting game would keep the cut picture.
   const bool isResized = std::exchange(mDrawnSize, PixelSize()) != PixelSize();
+  const bool isStill = mHasDrawn && list == mDrawn;
+  if (isStill) mScale.TakeStillFrame();
+  mHasNewPicture = !isStill;
+  const float share = mScale.Share();
   std::optional<std::span<const Rect>> changes;
-  if (mKeepsPicture && mHasDrawn && !isResized && mRenderer->IsUploaded(list)) {
+  if (mHasDrawn && !isResized && share == mDrawnShare && mRenderer->IsUploaded(list)) {
     changes = mDamage.Between(mDrawn, list);
   }
-  // The same list again comes after the surface was exposed or lost, and is drawn whole.
-  if (changes && changes->empty()) changes.reset();
   for (int pass = 0; pass < (isResized ? 2 : 1); ++pass) {
-    if (changes) {
-      mRenderer->Redraw(list, Layout(), *changes);
-    } else {
-      mRenderer->Draw(list, Layout());
-    }
+    DrawAt(list, share, changes);
     SDL_GL_SwapWindow(mWindow.get());
   }
-  if (mKeepsPicture) mDrawn = list;
+  mDrawnShare = share;
+  mDrawn = list;
   mHasDrawn = true;
+}
+
+// The same list again comes after the surface was exposed or lost, and is shown whole. A reduced
+// picture keeps itself, and is shown around its changes only where the surface keeps its own.
+void Window::DrawAt(const DrawList& list, float share,
+                    std::optional<std::span<const Rect>> changes) {
+  const bool isExposed = changes && changes->empty();
+  if (share < 1) {
+    return mRenderer->DrawReduced(list, Layout(), share, changes, !mKeepsPicture || isExposed);
+  }
+  if (mKeepsPicture && changes && !isExposed) {
+    mRenderer->Redraw(list, Layout(), *changes);
+  } else {
+    mRenderer->Draw(list, Layout());
+  }
+}
+
+void Window::EndFrame(Seconds work, Seconds drawing) {
+  if (std::exchange(mHasNewPicture, false)) mScale.TakeFrame(work, drawing);
 }
 
 Vec2i Window::PixelSize() const {

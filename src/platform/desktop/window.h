@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/damage.h"
+#include "platform/gl/draw_scale.h"
 #include "platform/gl/renderer.h"
 
 struct SDL_Window;
@@ -32,6 +33,14 @@ class Window {
   engine::Vec2 ToScreen(engine::Vec2i point) const;
 
   void Draw(const engine::DrawList& list);
+
+  // The time that a frame took up to its end, and what its drawing took of that. Whether the frames
+  // that drew keep up decides how large the next are drawn.
+  void EndFrame(engine::Seconds work, engine::Seconds drawing);
+
+  // Whether the picture on the window was drawn reduced; the same list again shows it whole once
+  // it has stood still a few frames.
+  bool IsReduced() const { return mScale.Share() < 1; }
   engine::Bitmap Capture(const engine::DrawList& list) {
     return mRenderer->Capture(list, mScreenSize);
   }
@@ -54,6 +63,8 @@ class Window {
 
   engine::Vec2i PixelSize() const;
   bool CanDraw();
+  void DrawAt(const engine::DrawList& list, float share,
+              std::optional<std::span<const engine::Rect>> changes);
 
   Video mVideo;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
@@ -63,11 +74,15 @@ class Window {
   engine::Vec2i mDrawnSize = PixelSize();
   std::optional<Renderer> mRenderer;
 
-  // What the surface shows, when it keeps that after a swap.
+  // What the surface shows, and whether it keeps that after a swap.
   bool mKeepsPicture = false;
   bool mHasDrawn = false;
   engine::DrawList mDrawn;
   engine::DamageFinder mDamage;
+
+  DrawScale mScale;
+  float mDrawnShare = 1;
+  bool mHasNewPicture = false;
 };
 
 }  // namespace platform

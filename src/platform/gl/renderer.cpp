@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -138,14 +139,13 @@ struct Hidden {
   std::uint32_t firstShown = 0;
 };
 
-// A picture that the device takes only reduced mixes its texels by more than the cover allows for.
 Hidden HiddenWithin(const DrawList& list, const Letterbox& letterbox, const PixelBox& box,
                     const TextureUploader& textures) {
   const Rect part{letterbox.ToScreen(box.min), letterbox.ToScreen(box.max)};
-  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, letterbox.Scale());
+  const DrawSurface surface{letterbox.Scale(),
+                            [&](const Texture& texture) { return textures.IsReduced(texture); }};
+  const std::optional<DrawCover> cover = CoverThatHidesMost(list, part, surface);
   if (!cover) return {};
-  const auto& texture = list.batches.at(cover->batch).texture;
-  if (cover->texelsPerUnit != Vec2() && texture && textures.IsReduced(*texture)) return {};
   const Rect rect{letterbox.ToSurface(cover->rect.min), letterbox.ToSurface(cover->rect.max)};
   return {Within(rect).Intersection(box), cover->batch};
 }
@@ -167,6 +167,16 @@ Rect VisibleArea(const DrawBatch& batch, const Letterbox& letterbox) {
 void Clear(Color color) {
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The reduced picture as one quad over the screen, in a screen of one unit.
+std::array<DrawVertex, 6> QuadOver(const Rect& texels) {
+  std::array<DrawVertex, 6> quad;
+  const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    quad[i] = {corners[i], texels.At(corners[i]), {255, 255, 255, 255}};
+  }
+  return quad;
 }
 
 }  // namespace
@@ -203,6 +213,58 @@ void Renderer::Redraw(const DrawList& list, const Letterbox& letterbox,
     const PixelBox box = Around({letterbox.ToSurface(change.min), letterbox.ToSurface(change.max)});
     if (!box.Intersection(screen).IsEmpty()) DrawWithin(list, letterbox, box.Intersection(screen));
   }
+}
+
+void Renderer::DrawReduced(const DrawList& list, const Letterbox& letterbox, float share,
+                           std::optional<std::span<const Rect>> changes, bool isShownWhole) {
+  const Vec2i size = glm::max(Vec2i(glm::round(letterbox.Area().Size() * share)), 1);
+  if (!mReduced || mReduced->Size() != size) {
+    mReduced.reset();
+    mReduced.emplace(size, mTextures.Limits());
+    changes.reset();
+  }
+  mReduced->Bind();
+  const Letterbox inside(Vec2i(letterbox.ScreenSize()), size);
+  if (changes) {
+    Redraw(list, inside, *changes);
+  } else {
+    Draw(list, inside);
+  }
+  ReducedTarget::Unbind();
+  if (!changes || isShownWhole) {
+    glDisable(GL_SCISSOR_TEST);
+    Clear(BLACK);
+    const Rect screen{{}, letterbox.ScreenSize()};
+    ShowReduced(letterbox, std::span(&screen, 1));
+  } else {
+    ShowReduced(letterbox, *changes);
+  }
+}
+
+// A texel that changed lies within a texel of a change, and each pixel of the surface mixes the
+// texels next to it, so a pixel within two texels of a change may have changed too.
+void Renderer::ShowReduced(const Letterbox& letterbox, std::span<const Rect> changes) {
+  const Letterbox inside(Vec2i(letterbox.ScreenSize()), mReduced->Size());
+  const Vec2 extent = mReduced->Extent() / Vec2(mReduced->Size());
+  const std::array quad = QuadOver({inside.Area().min * extent, inside.Area().max * extent});
+  const PixelBox screen = Nearest(letterbox.Area());
+  SetBox(glViewport, screen);
+  glUniform2f(mScreenSizeUniform, 1, 1);
+  glUniform2f(mPlaceScaleUniform, 1, 1);
+  glUniform1f(mMaskUniform, 0);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+  mReduced->BindTexture();
+  glDisable(GL_BLEND);
+  glEnable(GL_SCISSOR_TEST);
+  const int reach = 2 * static_cast<int>(std::ceil(letterbox.Scale() / inside.Scale()));
+  for (const Rect& change : changes) {
+    PixelBox box = Around({letterbox.ToSurface(change.min), letterbox.ToSurface(change.max)});
+    box = PixelBox{box.min - reach, box.max + reach}.Intersection(screen);
+    if (box.IsEmpty()) continue;
+    SetBox(glScissor, box);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+  }
+  glEnable(GL_BLEND);
 }
 
 bool Renderer::IsUploaded(const DrawList& list) const {

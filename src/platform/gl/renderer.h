@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include <glm/common.hpp>
 
 #include "engine/render/draw_list.h"
 #include "platform/gl/letterbox.h"
+#include "platform/gl/reduced_target.h"
 #include "platform/gl/texture_uploader.h"
 
 namespace platform {
@@ -36,6 +38,13 @@ class Renderer {
   void Redraw(const engine::DrawList& list, const Letterbox& letterbox,
               std::span<const engine::Rect> changes);
 
+  // Draws the list into a picture of its own with `share` of the screen's pixels on each axis, and
+  // shows that enlarged on the surface. With `changes`, the picture is drawn only where the list
+  // may differ from the last one drawn so, and unless `isShownWhole` the surface, which must still
+  // show that one, takes it only there. A share other than the last is drawn and shown whole.
+  void DrawReduced(const engine::DrawList& list, const Letterbox& letterbox, float share,
+                   std::optional<std::span<const engine::Rect>> changes, bool isShownWhole);
+
   // Whether the list's textures are all as they were drawn last. A texture that has changed may
   // look otherwise where nothing else did.
   bool IsUploaded(const engine::DrawList& list) const;
@@ -47,12 +56,15 @@ class Renderer {
   void Prepare(const engine::DrawList& list, const Letterbox& letterbox);
   void DrawWithin(const engine::DrawList& list, const Letterbox& letterbox, const PixelBox& box);
   static void DrawBatchWithin(const engine::DrawBatch& batch, const PixelBox& box);
+  void ShowReduced(const Letterbox& letterbox, std::span<const engine::Rect> changes);
 
   int mScreenSizeUniform, mMaskUniform, mPlaceScaleUniform;
   TextureUploader mTextures;
 
   // For a batch without a texture.
   engine::Texture mWhite;
+
+  std::optional<ReducedTarget> mReduced;
 };
 
 // What has been drawn with the current context.

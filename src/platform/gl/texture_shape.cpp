@@ -92,7 +92,9 @@ TextureShape::TextureShape(Vec2i size, Sampling sampling, const TextureLimits& l
 Bitmap TextureShape::Shaped(Bitmap bitmap) const {
   if (bitmap.pixels.empty()) return bitmap;
   if (bitmap.size != picture) bitmap = Resized(std::move(bitmap), picture);
-  return bitmap.size == texture ? bitmap : Padded(bitmap, texture);
+  // Returned by name, a bitmap that needs no padding is moved out rather than copied.
+  if (bitmap.size == texture) return bitmap;
+  return Padded(bitmap, texture);
 }
 
 // A software rasteriser would first compile shaders to do this, which takes longer than the work.

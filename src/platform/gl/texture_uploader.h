@@ -27,6 +27,8 @@ class TextureUploader {
 
   void DeleteRetired();
 
+  const TextureLimits& Limits() const { return mLimits; }
+
  private:
   struct Copy;
 

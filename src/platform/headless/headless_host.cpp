@@ -88,6 +88,7 @@ void HeadlessHost::Wait(Seconds earliest, std::optional<Seconds> latest) {
 void HeadlessHost::Present(const DrawList& list) {
   mDrawList = &list;
   ++mPresentCount;
+  if (mReducedLeft > 0) --mReducedLeft;
 }
 
 }  // namespace platform

@@ -37,6 +37,9 @@ class HeadlessHost final : public engine::Host {
   void SetSinceBoot(engine::Seconds time) { mBootStart += time - SinceBoot(); }
   void SetPixelScale(float scale) { mPixelScale = scale; }
 
+  // Plays a window that fell behind: it shows the next `count` lists it is given reduced.
+  void ShowReduced(int count) { mReducedLeft = count; }
+
   // Plays a device with smaller textures, from the next graphics context on.
   void LimitTextures(TextureLimits ceiling) { mTextureCeiling = ceiling; }
 
@@ -80,6 +83,7 @@ class HeadlessHost final : public engine::Host {
 
   float PixelScale() const override { return mPixelScale; }
   void Present(const engine::DrawList& list) override;
+  bool ShowsReducedPicture() const override { return mReducedLeft > 0; }
   engine::Bitmap Capture(const engine::DrawList& list) override;
   engine::AudioDevice& Audio() override { return mAudio; }
   engine::WebClient& Web() override { return mWeb; }
@@ -99,6 +103,7 @@ class HeadlessHost final : public engine::Host {
   std::atomic<bool> mIsWoken = false;
   const engine::DrawList* mDrawList;
   int mPresentCount = 0;
+  int mReducedLeft = 0;
   std::vector<std::string> mOpenedUrls;
   RecordingAudio mAudio;
   CurlClient mWeb;

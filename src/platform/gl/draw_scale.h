@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/basics.h"
+
+namespace platform {
+
+// How large the picture is drawn, as a share of its area's side on the surface. A device that
+// cannot fill its window in time draws fewer pixels and shows them scaled up: when frames fall
+// behind, the share is lowered as far as the time they took calls for; when they come with time to
+// spare, or the picture stands still, it goes back up. A device that keeps up never leaves the full
+// size, nor does one whose frames are slow with other work than drawing, and no share is below a
+// half, where text can still be read.
+class DrawScale {
+ public:
+  static constexpr float SMALLEST = 0.5f;
+  static constexpr float STEP = 0.125f;
+
+  // A picture that stands still this many frames is drawn whole.
+  static constexpr int STILL_FRAMES = 6;
+
+  explicit DrawScale(engine::Seconds period = engine::Seconds(1.0 / 60)) : mPeriod(period) {}
+
+  float Share() const { return mShare; }
+
+  // The time that a frame took from its start to the end of its picture, when it drew one, and the
+  // part of it spent drawing and showing the picture.
+  void TakeFrame(engine::Seconds work, engine::Seconds drawing);
+
+  // The frame asked for the same picture again.
+  void TakeStillFrame();
+
+ private:
+  void SetShare(float share);
+
+  engine::Seconds mPeriod;
+  float mShare = 1;
+  int mFrames = 0;            // Since the share changed.
+  engine::Seconds mCost{};    // Smoothed over those frames.
+  int mLateFrames = 0;        // The last of them that came late, in a row,
+  engine::Seconds mLateTime;  // and the time they took.
+  int mStillFrames = 0;
+};
+
+}  // namespace platform
