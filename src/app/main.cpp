@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/heap.h"
 #include "platform/desktop/refusal_box.h"
+#include "platform/desktop/speakers.h"
 #include "platform/device_error.h"
 
 namespace kelvadra {
@@ -77,5 +79,11 @@ int Run(std::span<const std::string_view> arguments) try {
 }  // namespace kelvadra
 
 int main(int argc, char** argv) {
-  return kelvadra::Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  const int exitCode = kelvadra::Run(std::vector<std::string_view>(argv + 1, argv + argc));
+  // The saves are written and the data folder is free by now; only the libraries' clean-up is left.
+  if (platform::IsSoundThreadLeftBehind()) {
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+  }
+  return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/speakers.h"
 
+#include <atomic>
+
 #include "platform/sound/sound_file.h"
 
 namespace platform {
@@ -19,6 +21,8 @@ constexpr auto LOOK_FOR_DEVICE = 1s;
 // A sound server that stops answering holds the thread inside the library for as long as it stops,
 // and the quit must not wait for that.
 constexpr auto LONGEST_WAIT_AT_QUIT = 2s;
+
+std::atomic<bool> soundThreadLeftBehind = false;
 
 }  // namespace
 
@@ -51,6 +55,8 @@ class Speakers::RemoteVoice final : public Voice {
   Mixer::VoiceId mId;
 };
 
+bool IsSoundThreadLeftBehind() { return soundThreadLeftBehind; }
+
 AudioOutput OpenDefaultOutput() { return {alcOpenDevice(nullptr)}; }
 
 Speakers::Speakers(std::function<AudioOutput()> open)
@@ -69,7 +75,9 @@ Speakers::~Speakers() {
   const bool hasEnded =
       mLine->ended.wait_for(lock, LONGEST_WAIT_AT_QUIT, [this] { return mLine->hasEnded; });
   lock.unlock();
-  if (!hasEnded) mThread.detach();
+  if (hasEnded) return;
+  mThread.detach();
+  soundThreadLeftBehind = true;
 }
 
 Seconds Speakers::Measure(std::string_view encoded) const { return MeasureSound(encoded); }

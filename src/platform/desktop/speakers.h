@@ -15,6 +15,11 @@ namespace platform {
 
 AudioOutput OpenDefaultOutput();
 
+// Whether the speakers have ended without their thread, which a sound server that stopped answering
+// holds inside the sound library. The library's own clean-up at the process's exit would then trip
+// over what that thread holds (OpenAL Soft 1.24 aborts), so the program must end without it.
+bool IsSoundThreadLeftBehind();
+
 // The desktop's sound. A thread of its own opens the device, decodes and talks to the mixer, so
 // that neither the launch nor a frame waits for any of that. A device that is lost, as when the
 // sound server ends, is opened again.
