@@ -3,6 +3,7 @@
 
 #include "frame/game_facade.h"
 #include "player/player.h"
+#include "support/saved_player.h"
 #include "support/screen_look.h"
 
 namespace kelvadra {
@@ -49,11 +50,7 @@ class UnpackedPackage : public testing::Test {
   }
 
   // The first main-scene start marks the player as no longer new, and saves that at once.
-  bool KnowsThePlayer() const {
-    const auto text = engine::ReadFile(home.Path() / "kelvadra/SaveData");
-    const auto saved = nlohmann::json::parse(text.value_or("null"), nullptr, false);
-    return saved.is_object() && saved["user.data.save.key"]["firstEnterGame"] == false;
-  }
+  bool KnowsThePlayer() const { return ::KnowsThePlayer(home.Path() / "kelvadra/SaveData"); }
 
   const TempFolder root, home;
   std::optional<VirtualDisplay> display;

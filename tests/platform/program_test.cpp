@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/options.h"
+#include "support/saved_player.h"
 #include "support/virtual_display.h"
 
 namespace kelvadra {
@@ -247,11 +248,7 @@ std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path
 }
 
 // Once the first launch's records are in.
-bool HasStarted(const TempFolder& data) {
-  const auto text = engine::ReadFile(data.Path() / "SaveData");
-  const auto record = nlohmann::json::parse(text.value_or("null"), nullptr, false);
-  return record.is_object() && record["user.data.save.key"]["firstEnterGame"] == false;
-}
+bool HasStarted(const TempFolder& data) { return KnowsThePlayer(data.Path() / "SaveData"); }
 
 TEST(Program, LeavesTheDataFolderToTheInstanceThatOwnsIt) {
   const VirtualDisplay display({1024, 768});

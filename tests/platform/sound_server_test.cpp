@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "support/saved_player.h"
 #include "support/virtual_display.h"
 
 namespace kelvadra {
@@ -58,11 +59,7 @@ class SoundServer {
   bool mIsReady = false;
 };
 
-bool HasStarted(const TempFolder& data) {
-  const auto text = engine::ReadFile(data.Path() / "SaveData");
-  const auto saved = nlohmann::json::parse(text.value_or("null"), nullptr, false);
-  return saved.is_object() && saved["user.data.save.key"]["firstEnterGame"] == false;
-}
+bool HasStarted(const TempFolder& data) { return KnowsThePlayer(data.Path() / "SaveData"); }
 
 // The library gives up on a server that does not answer only after 30 s, far longer than a player
 // waits for a window to close.
