@@ -102,6 +102,11 @@ TEST_F(LimitedProgram, PlaysOnWhenASaveIsTooLargeAndItsQuitNamesTheFile) {
 // Each sync of the data folder takes seconds, as on a failing card or a far network share.
 TEST_F(LimitedProgram, ComesBackFromAPauseAtOnceWhenTheDiskIsSlow) {
   constexpr std::chrono::microseconds SLOW_SYNC = 5s;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP()
+      << "a program under a sanitizer that strace stops at every call starts too slowly for "
+         "the game's own pace";
+#endif
   Start();
   ChildProcess tracer({"strace", "-f", "-qq", "-o", "/dev/null", "-e",
                        fmt::format("inject=fsync:delay_enter={}", SLOW_SYNC.count()), "-p",

@@ -18,6 +18,8 @@ void Handle(void (*handler)(int)) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+// Ignored for the rest of the process, as what is written after the quit signals end (the log's
+// last lines, a leak checker's report) must not end it by a signal either.
 constexpr int IGNORED[] = {SIGPIPE, SIGXFSZ};
 
 }  // namespace
@@ -28,10 +30,7 @@ QuitSignals::QuitSignals() {
   for (const int signal : IGNORED) std::signal(signal, SIG_IGN);
 }
 
-QuitSignals::~QuitSignals() {
-  Handle(SIG_DFL);
-  for (const int signal : IGNORED) std::signal(signal, SIG_DFL);
-}
+QuitSignals::~QuitSignals() { Handle(SIG_DFL); }
 
 std::jthread QuitSignals::Forward(engine::Action onSignal) const {
   return std::jthread([onSignal = std::move(onSignal)](const std::stop_token& stop) {
