@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -26,10 +27,15 @@ class SaveWatch {
   SaveWatch(const SaveWatch&) = delete;
   ~SaveWatch() { close(mEvents); }
 
-  [[nodiscard]] bool WaitForSteps(int steps, std::string_view file) const {
+  // False when the program has ended short of them, or a minute has passed.
+  [[nodiscard]] bool WaitForSteps(int steps, std::string_view file, ChildProcess& program) const {
     alignas(inotify_event) char bytes[4096];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     for (pollfd ready{mEvents, POLLIN}; steps > 0;) {
-      if (poll(&ready, 1, 60'000) != 1) return false;
+      if (poll(&ready, 1, 100) != 1) {
+        if (program.HasEnded() || std::chrono::steady_clock::now() > end) return false;
+        continue;
+      }
       const ssize_t size = read(mEvents, bytes, sizeof bytes);
       for (ssize_t at = 0; at < size;) {
         const auto& event = *reinterpret_cast<const inotify_event*>(bytes + at);
@@ -71,7 +77,12 @@ class KilledProgram : public testing::Test {
       program.Signal(SIGTERM);
     }
     const int steps = random.Range(1, STEPS_OF_A_SAVE);
-    ASSERT_TRUE(watch->WaitForSteps(steps, isQuitting ? "GoogleAdsTaichiData" : "SaveData"));
+    const std::string_view file = isQuitting ? "GoogleAdsTaichiData" : "SaveData";
+    ASSERT_TRUE(watch->WaitForSteps(steps, file, program))
+        << file << " took no " << steps << " steps; the program "
+        << (program.HasEnded() ? fmt::format("ended with {}", program.Wait()) : "still runs")
+        << ":\n"
+        << program.Errors();
     program.Signal(SIGKILL);
     program.Wait();
   }
