@@ -39,6 +39,10 @@ TEST(DrawScale, DrawsSmallerWhileFramesFallBehindAndNeverBelowAHalf) {
     EXPECT_EQ(Settle(scale, c.wholePicture, 600), std::pair(c.share, c.isLate))
         << c.wholePicture.count();
   }
+  // Two frames far behind are enough, after the first of a change, which says nothing.
+  DrawScale scale(PERIOD);
+  for (int frame = 0; frame < 3; ++frame) scale.TakeFrame(40ms, 39ms);
+  EXPECT_EQ(scale.Share(), 0.5f);
 }
 
 // Nor do frames that are slow with the game's own work, or that wait for a display of 60 Hz.
@@ -53,6 +57,8 @@ TEST(DrawScale, ASlowFrameNowAndThenLowersNothing) {
   EXPECT_EQ(scale.Share(), 1);
 }
 
+// A still picture is drawn whole, and the next motion on the same device starts where the last
+// one came to.
 TEST(DrawScale, ComesBackToFullSizeWhenFramesHaveRoomOrThePictureStandsStill) {
   DrawScale scale(PERIOD);
   Settle(scale, 40ms, 60);
@@ -64,6 +70,12 @@ TEST(DrawScale, ComesBackToFullSizeWhenFramesHaveRoomOrThePictureStandsStill) {
   EXPECT_EQ(scale.Share(), 0.5f);
   scale.TakeStillFrame();
   EXPECT_EQ(scale.Share(), 1);
+  scale.TakeNewPicture();
+  EXPECT_EQ(scale.Share(), 0.5f);
+  EXPECT_EQ(Settle(scale, 40ms, 60), std::pair(0.5f, false)) << "the share it needs at once";
+  for (int frame = 0; frame < DrawScale::STILL_FRAMES; ++frame) scale.TakeStillFrame();
+  scale.TakeNewPicture();
+  EXPECT_EQ(Settle(scale, 5ms, 60).first, 1) << "back at once where the time allows it";
 }
 
 }  // namespace

@@ -170,7 +170,11 @@ void Window::Draw(const DrawList& list) {
   // Some drivers resize their buffer only at a swap, and a resting game would keep the cut picture.
   const bool isResized = std::exchange(mDrawnSize, PixelSize()) != PixelSize();
   const bool isStill = mHasDrawn && list == mDrawn;
-  if (isStill) mScale.TakeStillFrame();
+  if (isStill) {
+    mScale.TakeStillFrame();
+  } else {
+    mScale.TakeNewPicture();
+  }
   mHasNewPicture = !isStill;
   const float share = mScale.Share();
   std::optional<std::span<const Rect>> changes;

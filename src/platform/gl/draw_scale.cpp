@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -10,16 +11,16 @@ using namespace engine;
 namespace {
 
 // The first frame after a change draws the whole picture anew and says nothing of the others. A
-// share is lowered once a few frames in a row have come late, so that one slow frame lowers
-// nothing, and raised once many have come early.
-constexpr int FRAMES_BEFORE_LOWERING = 3;
+// share is lowered once a few frames in a row have come late, or two far behind, so that one slow
+// frame lowers nothing, and raised once many have come early.
+constexpr int FRAMES_BEFORE_LOWERING = 3, FAR_FRAMES_BEFORE_LOWERING = 2;
 constexpr int FRAMES_BEFORE_RAISING = 30;
 constexpr double SMOOTHING = 0.2;
 
 // A frame is late past a share of the period that leaves room for a device that waits for the
 // display's own period, whose frames then take about as long as it. Most of a late frame must have
 // gone into its picture, or drawing fewer pixels would not help.
-constexpr double LATE = 1.1, MOSTLY = 0.5;
+constexpr double LATE = 1.1, FAR_BEHIND = 2, MOSTLY = 0.5;
 
 // What a lowered share aims at, and what a raised one must be expected to stay within, as parts
 // of the period; the time is taken to go with the pixels drawn.
@@ -29,35 +30,49 @@ double Squared(double share) { return share * share; }
 
 }  // namespace
 
+void DrawScale::TakeStillFrame() { ++mStillFrames; }
+
+// After a rest the picture is drawn whole again, which says nothing of the frames to come.
+void DrawScale::TakeNewPicture() {
+  if (std::exchange(mStillFrames, 0) >= STILL_FRAMES) Restart();
+}
+
 void DrawScale::TakeFrame(Seconds work, Seconds drawing) {
-  mStillFrames = 0;
   if (++mFrames == 1) return;
   mCost = mFrames == 2 ? work : mCost + (work - mCost) * SMOOTHING;
   const bool isLate = work > LATE * mPeriod && drawing > MOSTLY * work;
+  const bool isFarBehind = isLate && work > FAR_BEHIND * mPeriod;
   mLateFrames = isLate ? mLateFrames + 1 : 0;
+  mFarBehindFrames = isFarBehind ? mFarBehindFrames + 1 : 0;
   mLateTime = mLateFrames == 1 ? work : mLateTime + work;
-  if (mLateFrames == FRAMES_BEFORE_LOWERING) {
+  if (mLateFrames == FRAMES_BEFORE_LOWERING || mFarBehindFrames == FAR_FRAMES_BEFORE_LOWERING) {
     const Seconds late = mLateTime / mLateFrames;
-    const double called = mShare * std::sqrt(AIM * mPeriod / late);
-    return SetShare(std::min(static_cast<float>(std::floor(called / STEP) * STEP), mShare - STEP));
+    return SetShare(std::min(ShareWithin(AIM * mPeriod, late), mShare - STEP));
   }
-  const double growth = Squared(mShare + STEP) / Squared(mShare);
-  if (mShare < 1 && mFrames > FRAMES_BEFORE_RAISING && mCost * growth < ROOM_TO_RAISE * mPeriod) {
-    SetShare(mShare + STEP);
+  if (mShare < 1 && mFrames > FRAMES_BEFORE_RAISING &&
+      Squared(mShare + STEP) / Squared(mShare) * mCost < ROOM_TO_RAISE * mPeriod) {
+    SetShare(std::max(ShareWithin(ROOM_TO_RAISE * mPeriod, mCost), mShare + STEP));
   }
 }
 
-void DrawScale::TakeStillFrame() {
-  if (++mStillFrames >= STILL_FRAMES) SetShare(1);
+// The largest share, in steps, whose frames the time of these ones at this share calls for.
+float DrawScale::ShareWithin(Seconds aim, Seconds time) const {
+  const double called = mShare * std::sqrt(aim / time);
+  return static_cast<float>(std::floor(called / STEP) * STEP);
 }
 
 void DrawScale::SetShare(float share) {
   share = std::clamp(share, SMALLEST, 1.f);
-  mLateFrames = 0;
+  mLateFrames = mFarBehindFrames = 0;
   if (share == mShare) return;
   mShare = share;
+  Restart();
+}
+
+void DrawScale::Restart() {
   mFrames = 0;
   mCost = {};
+  mLateFrames = mFarBehindFrames = 0;
 }
 
 }  // namespace platform

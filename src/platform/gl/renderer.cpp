@@ -55,6 +55,21 @@ constexpr const char* FRAGMENT_SHADER = R"(
     gl_FragColor = vec4(texel.rgb + isMask * texel.a, texel.a) * tint;
   })";
 
+// The reduced picture, enlarged as it is: the least that a pixel can cost, since every pixel of the
+// window takes it while the device falls behind. Its places are as precise as the list's.
+constexpr const char* SHOWING_SHADER = R"(
+  precision mediump float;
+  #ifdef GL_FRAGMENT_PRECISION_HIGH
+  uniform highp sampler2D picture;
+  varying highp vec2 place;
+  #else
+  uniform mediump sampler2D picture;
+  varying vec2 place;
+  #endif
+  void main() {
+    gl_FragColor = texture2D(picture, place);
+  })";
+
 struct Attribute {
   const char* name;
   GLint count;
@@ -92,10 +107,14 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
 }
 
-GLuint LinkProgram() {
+// Both programs take the vertices at the same places, so that one buffer serves them.
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-  AttachShader(program, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  for (GLuint location = 0; location < ATTRIBUTES.size(); ++location) {
+    glBindAttribLocation(program, location, ATTRIBUTES[location].name);
+  }
   glLinkProgram(program);
   LogFailure<glGetProgramiv, glGetProgramInfoLog>(program, GL_LINK_STATUS, "the shaders' program");
   GLint isLinked = GL_FALSE;
@@ -184,12 +203,17 @@ std::array<DrawVertex, 6> QuadOver(const Rect& texels) {
 Renderer::Renderer(TextureLimits ceiling)
     : mTextures(ReadTextureLimits().Within(ceiling)),
       mWhite(Bitmap({1, 1}, {255, 255, 255, 255}), {.mipmaps = false}) {
-  const GLuint program = LinkProgram();
-  glUseProgram(program);
-  mScreenSizeUniform = glGetUniformLocation(program, "screenSize");
-  mMaskUniform = glGetUniformLocation(program, "isMask");
-  mPlaceScaleUniform = glGetUniformLocation(program, "placeScale");
-  BindVertexBuffer(program);
+  // The reduced picture is shown in a screen of one unit, at its own places.
+  mShowing = LinkProgram(SHOWING_SHADER);
+  glUseProgram(mShowing);
+  glUniform2f(glGetUniformLocation(mShowing, "screenSize"), 1, 1);
+  glUniform2f(glGetUniformLocation(mShowing, "placeScale"), 1, 1);
+  mDrawing = LinkProgram(FRAGMENT_SHADER);
+  glUseProgram(mDrawing);
+  mScreenSizeUniform = glGetUniformLocation(mDrawing, "screenSize");
+  mMaskUniform = glGetUniformLocation(mDrawing, "isMask");
+  mPlaceScaleUniform = glGetUniformLocation(mDrawing, "placeScale");
+  BindVertexBuffer(mDrawing);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
@@ -249,9 +273,7 @@ void Renderer::ShowReduced(const Letterbox& letterbox, std::span<const Rect> cha
   const std::array quad = QuadOver({inside.Area().min * extent, inside.Area().max * extent});
   const PixelBox screen = Nearest(letterbox.Area());
   SetBox(glViewport, screen);
-  glUniform2f(mScreenSizeUniform, 1, 1);
-  glUniform2f(mPlaceScaleUniform, 1, 1);
-  glUniform1f(mMaskUniform, 0);
+  glUseProgram(mShowing);
   glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
   mReduced->BindTexture();
   glDisable(GL_BLEND);
@@ -265,6 +287,7 @@ void Renderer::ShowReduced(const Letterbox& letterbox, std::span<const Rect> cha
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
   }
   glEnable(GL_BLEND);
+  glUseProgram(mDrawing);
 }
 
 bool Renderer::IsUploaded(const DrawList& list) const {

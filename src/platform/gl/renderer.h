@@ -59,6 +59,7 @@ class Renderer {
   void ShowReduced(const Letterbox& letterbox, std::span<const engine::Rect> changes);
 
   int mScreenSizeUniform, mMaskUniform, mPlaceScaleUniform;
+  unsigned mDrawing = 0, mShowing = 0;  // The programs of the list and of a reduced picture.
   TextureUploader mTextures;
 
   // For a batch without a texture.
