@@ -203,11 +203,6 @@ std::array<DrawVertex, 6> QuadOver(const Rect& texels) {
 Renderer::Renderer(TextureLimits ceiling)
     : mTextures(ReadTextureLimits().Within(ceiling)),
       mWhite(Bitmap({1, 1}, {255, 255, 255, 255}), {.mipmaps = false}) {
-  // The reduced picture is shown in a screen of one unit, at its own places.
-  mShowing = LinkProgram(SHOWING_SHADER);
-  glUseProgram(mShowing);
-  glUniform2f(glGetUniformLocation(mShowing, "screenSize"), 1, 1);
-  glUniform2f(glGetUniformLocation(mShowing, "placeScale"), 1, 1);
   mDrawing = LinkProgram(FRAGMENT_SHADER);
   glUseProgram(mDrawing);
   mScreenSizeUniform = glGetUniformLocation(mDrawing, "screenSize");
@@ -273,7 +268,7 @@ void Renderer::ShowReduced(const Letterbox& letterbox, std::span<const Rect> cha
   const std::array quad = QuadOver({inside.Area().min * extent, inside.Area().max * extent});
   const PixelBox screen = Nearest(letterbox.Area());
   SetBox(glViewport, screen);
-  glUseProgram(mShowing);
+  UseShowingProgram();
   glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
   mReduced->BindTexture();
   glDisable(GL_BLEND);
@@ -288,6 +283,16 @@ void Renderer::ShowReduced(const Letterbox& letterbox, std::span<const Rect> cha
   }
   glEnable(GL_BLEND);
   glUseProgram(mDrawing);
+}
+
+// Made when first needed, since a device that keeps up never needs it. The picture is shown in a
+// screen of one unit, at its own places.
+void Renderer::UseShowingProgram() {
+  if (mShowing) return glUseProgram(mShowing);
+  mShowing = LinkProgram(SHOWING_SHADER);
+  glUseProgram(mShowing);
+  glUniform2f(glGetUniformLocation(mShowing, "screenSize"), 1, 1);
+  glUniform2f(glGetUniformLocation(mShowing, "placeScale"), 1, 1);
 }
 
 bool Renderer::IsUploaded(const DrawList& list) const {

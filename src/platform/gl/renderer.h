@@ -57,6 +57,7 @@ class Renderer {
   void DrawWithin(const engine::DrawList& list, const Letterbox& letterbox, const PixelBox& box);
   static void DrawBatchWithin(const engine::DrawBatch& batch, const PixelBox& box);
   void ShowReduced(const Letterbox& letterbox, std::span<const engine::Rect> changes);
+  void UseShowingProgram();
 
   int mScreenSizeUniform, mMaskUniform, mPlaceScaleUniform;
   unsigned mDrawing = 0, mShowing = 0;  // The programs of the list and of a reduced picture.
