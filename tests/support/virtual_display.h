@@ -25,6 +25,11 @@ class VirtualDisplay {
       throw std::runtime_error("Xvfb did not start: " + mServer.Errors());
     }
     setenv("DISPLAY", fmt::format(":{}", std::stoi(mServer.Output())).c_str(), true);
+    // Nor does it have a session bus. A program that found none would start dbus-launch to look for
+    // one through the display, and under a sanitizer the child that runs it may stay stuck between
+    // its fork and its exec, with the end of a pipe that the program waits on.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (mFolder.Path() / "bus").string()).c_str(),
+           true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("ALSOFT_DRIVERS", "null", true);
   }
