@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -37,11 +38,9 @@ constexpr const char* VERTEX_SHADER = R"(
 // Colours have eight bits, which mediump carries (a sampler's lowp need not). A place on a page of
 // 2048 texels needs more: near 1, mediump's step is a whole texel, so places are highp wherever the
 // device has it, and so are the texels read there, so that such a device draws what a desktop does.
-// The bias leans towards the larger mipmap, which keeps reduced pictures crisp. A mask reads as
-// black, and is made white here.
-constexpr const char* FRAGMENT_SHADER = R"(
+// Each fragment shader begins so.
+constexpr const char* FRAGMENT_PLACES = R"(
   precision mediump float;
-  uniform float isMask;
   #ifdef GL_FRAGMENT_PRECISION_HIGH
   uniform highp sampler2D picture;
   varying highp vec2 place;
@@ -49,6 +48,12 @@ constexpr const char* FRAGMENT_SHADER = R"(
   uniform mediump sampler2D picture;
   varying vec2 place;
   #endif
+)";
+
+// The bias leans towards the larger mipmap, which keeps reduced pictures crisp. A mask reads as
+// black, and is made white here.
+constexpr const char* FRAGMENT_SHADER = R"(
+  uniform float isMask;
   varying vec4 tint;
   void main() {
     vec4 texel = texture2D(picture, place, -0.5);
@@ -56,16 +61,8 @@ constexpr const char* FRAGMENT_SHADER = R"(
   })";
 
 // The reduced picture, enlarged as it is: the least that a pixel can cost, since every pixel of the
-// window takes it while the device falls behind. Its places are as precise as the list's.
+// window takes it while the device falls behind.
 constexpr const char* SHOWING_SHADER = R"(
-  precision mediump float;
-  #ifdef GL_FRAGMENT_PRECISION_HIGH
-  uniform highp sampler2D picture;
-  varying highp vec2 place;
-  #else
-  uniform mediump sampler2D picture;
-  varying vec2 place;
-  #endif
   void main() {
     gl_FragColor = texture2D(picture, place);
   })";
@@ -97,9 +94,9 @@ void LogFailure(GLuint object, GLenum status, std::string_view what) {
   WriteLog(LogLevel::Error, fmt::format("the graphics driver refuses {}: {}", what, message));
 }
 
-void AttachShader(GLuint program, GLenum kind, const char* source) {
+void AttachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  glShaderSource(shader, static_cast<GLsizei>(sources.size()), std::data(sources), nullptr);
   glCompileShader(shader);
   LogFailure<glGetShaderiv, glGetShaderInfoLog>(
       shader, GL_COMPILE_STATUS,
@@ -110,8 +107,8 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
 // Both programs take the vertices at the same places, so that one buffer serves them.
 GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, VERTEX_SHADER);
-  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  AttachShader(program, GL_VERTEX_SHADER, {VERTEX_SHADER});
+  AttachShader(program, GL_FRAGMENT_SHADER, {FRAGMENT_PLACES, fragmentShader});
   for (GLuint location = 0; location < ATTRIBUTES.size(); ++location) {
     glBindAttribLocation(program, location, ATTRIBUTES[location].name);
   }
