@@ -474,6 +474,33 @@ TEST(Renderer, AWindowThatFallsBehindDrawsReducedAroundChangesAndWholeOnceStill)
   EXPECT_TRUE(ReadPicture(WINDOW).pixels == whole.pixels);
 }
 
+// A reduced picture reads a shrunk texture from its nearest mipmap only; a whole one, before and
+// after, mixes the two nearest, here a level of stripes and one of their grey.
+TEST(Renderer, AWindowThatFallsBehindComesBackToTheSameWholePicture) {
+  const VirtualDisplay display(WINDOW);
+  Bitmap stripes({64, 64}, BLUE);
+  for (int y = 0; y < 64; y += 2) std::fill_n(&stripes.At(0, y), 64, GREEN);
+  const auto texture = std::make_shared<Texture>(stripes);
+  const auto at = [&](float x) {
+    return ListOf({{.rect = {{x, 40}, {x + 28, 68}}, .texture = texture}}, Color::Hex(0x102030));
+  };
+  Window window("", WINDOW);
+  window.Draw(at(10));
+  const Bitmap before = ReadPicture(WINDOW);
+  for (int frame = 0; frame < 4; ++frame) {
+    window.Draw(at(20.f + frame));
+    window.EndFrame(100ms, 90ms);
+  }
+  ASSERT_TRUE(window.IsReduced());
+  window.Draw(at(10));
+  const Bitmap reduced = ReadPicture(WINDOW);
+  for (int frame = 0; frame < DrawScale::STILL_FRAMES; ++frame) window.Draw(at(10));
+  ASSERT_FALSE(window.IsReduced());
+  EXPECT_FALSE(reduced.pixels == before.pixels);
+  EXPECT_TRUE(ReadPicture(WINDOW).pixels == before.pixels);
+  EXPECT_TRUE(window.Capture(at(10)).pixels == before.pixels);
+}
+
 TEST(HeadlessHost, AForkedChildSavesAScreenshotAtThePixelScale) {
   const TempFolder folder;
   const auto file = folder.Path() / "screen.png";

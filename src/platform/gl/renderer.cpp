@@ -241,11 +241,13 @@ void Renderer::DrawReduced(const DrawList& list, const Letterbox& letterbox, flo
   }
   mReduced->Bind();
   const Letterbox inside(Vec2i(letterbox.ScreenSize()), size);
+  mTextures.MixLevels(false);
   if (changes) {
     Redraw(list, inside, *changes);
   } else {
     Draw(list, inside);
   }
+  mTextures.MixLevels(true);
   ReducedTarget::Unbind();
   if (!changes || isShownWhole) {
     glDisable(GL_SCISSOR_TEST);

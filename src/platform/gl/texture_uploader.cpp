@@ -36,6 +36,11 @@ void SetSampling(Sampling sampling) {
                   sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
+void SetLevelsMixed(bool isMixing) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  isMixing ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
 }  // namespace
 
 struct TextureUploader::Copy final : Texture::Resident {
@@ -48,6 +53,7 @@ struct TextureUploader::Copy final : Texture::Resident {
   GLuint name = 0;
   std::shared_ptr<std::vector<GLuint>> retired;
   TextureShape shape;
+  bool isMixingLevels = true;
 };
 
 // A copy made with another context, which has gone, is made again here. Patches land where they
@@ -61,6 +67,10 @@ Vec2 TextureUploader::Bind(const Texture& texture) {
   }
 
   glBindTexture(GL_TEXTURE_2D, copy->name);
+  if (texture.GetSampling().mipmaps && copy->isMixingLevels != mIsMixingLevels) {
+    copy->isMixingLevels = mIsMixingLevels;
+    SetLevelsMixed(mIsMixingLevels);
+  }
   const GLenum format = FormatOf(texture);
   for (auto [corner, bitmap] : patches) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, format,
@@ -87,6 +97,10 @@ TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
   texture.resident = std::move(made);
   const Sampling sampling = texture.GetSampling();
   SetSampling(sampling);
+  if (sampling.mipmaps && !mIsMixingLevels) {
+    copy->isMixingLevels = false;
+    SetLevelsMixed(false);
+  }
 
   const GLenum format = FormatOf(texture);
   if (texture.IsRedrawn() && isFirst && copy->shape.picture == texture.Size()) {

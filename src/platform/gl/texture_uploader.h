@@ -27,6 +27,11 @@ class TextureUploader {
 
   void DeleteRetired();
 
+  // Whether a texture with mipmaps is read from the two levels nearest a pixel's size, mixed, as
+  // it always is at full size; or, for a reduced picture, from the nearest level only, which costs
+  // half the texels.
+  void MixLevels(bool isMixing) { mIsMixingLevels = isMixing; }
+
   const TextureLimits& Limits() const { return mLimits; }
 
  private:
@@ -35,6 +40,7 @@ class TextureUploader {
   Copy* Upload(const engine::Texture& texture);
 
   TextureLimits mLimits;
+  bool mIsMixingLevels = true;
   std::shared_ptr<std::vector<unsigned>> mRetired = std::make_shared<std::vector<unsigned>>();
 };
 
