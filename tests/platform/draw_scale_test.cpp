@@ -41,7 +41,17 @@ TEST(DrawScale, DrawsSmallerWhileFramesFallBehindAndNeverBelowAHalf) {
   }
   // Two frames far behind are enough, after the first of a change, which says nothing.
   DrawScale scale(PERIOD);
-  for (int frame = 0; frame < 3; ++frame) scale.TakeFrame(40ms, 39ms);
+  for (int frame = 0; frame < 3; ++frame) scale.TakeFrame(30ms, 29ms);
+  EXPECT_EQ(scale.Share(), 0.5f);
+
+  // At full size, the first frame after a rest counts: it is drawn where it changed, as any other.
+  for (int frame = 0; frame < 600; ++frame) scale.TakeFrame(5ms, 4ms);
+  ASSERT_EQ(scale.Share(), 1);
+  for (int frame = 0; frame < DrawScale::STILL_FRAMES; ++frame) scale.TakeStillFrame();
+  scale.TakeNewPicture();
+  scale.TakeFrame(30ms, 29ms);
+  EXPECT_EQ(scale.Share(), 1) << "one slow frame";
+  scale.TakeFrame(30ms, 29ms);
   EXPECT_EQ(scale.Share(), 0.5f);
 }
 

@@ -18,9 +18,10 @@ constexpr int FRAMES_BEFORE_RAISING = 30;
 constexpr double SMOOTHING = 0.2;
 
 // A frame is late past a share of the period that leaves room for a device that waits for the
-// display's own period, whose frames then take about as long as it. Most of a late frame must have
-// gone into its picture, or drawing fewer pixels would not help.
-constexpr double LATE = 1.1, FAR_BEHIND = 2, MOSTLY = 0.5;
+// display's own period, whose frames then take about as long as it, and far behind past the half
+// of a period that it would show a period late even then. Most of a late frame must have gone into
+// its picture, or drawing fewer pixels would not help.
+constexpr double LATE = 1.1, FAR_BEHIND = 1.5, MOSTLY = 0.5;
 
 // What a lowered share aims at, and what a raised one must be expected to stay within, as parts
 // of the period; the time is taken to go with the pixels drawn.
@@ -32,9 +33,12 @@ double Squared(double share) { return share * share; }
 
 void DrawScale::TakeStillFrame() { ++mStillFrames; }
 
-// After a rest the picture is drawn whole again, which says nothing of the frames to come.
+// After a rest a reduced picture is drawn whole again, which says nothing of the frames to come;
+// one at full size is drawn where it changed, as any other.
 void DrawScale::TakeNewPicture() {
-  if (std::exchange(mStillFrames, 0) >= STILL_FRAMES) Restart();
+  if (std::exchange(mStillFrames, 0) < STILL_FRAMES) return;
+  Restart();
+  if (mShare == 1) mFrames = 1;
 }
 
 void DrawScale::TakeFrame(Seconds work, Seconds drawing) {
