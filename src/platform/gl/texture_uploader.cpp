@@ -27,18 +27,17 @@ void UploadLevel(GLint level, Vec2i size, GLenum format, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
-void SetSampling(Sampling sampling) {
+void SetMinFilter(Sampling sampling, bool isMixingLevels) {
+  const GLint levels = isMixingLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? levels : GL_LINEAR);
+}
+
+void SetSampling(Sampling sampling, bool isMixingLevels) {
   const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-}
-
-void SetLevelsMixed(bool isMixing) {
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                  isMixing ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  SetMinFilter(sampling, isMixingLevels);
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ Vec2 TextureUploader::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy->name);
   if (texture.GetSampling().mipmaps && copy->isMixingLevels != mIsMixingLevels) {
     copy->isMixingLevels = mIsMixingLevels;
-    SetLevelsMixed(mIsMixingLevels);
+    SetMinFilter(texture.GetSampling(), mIsMixingLevels);
   }
   const GLenum format = FormatOf(texture);
   for (auto [corner, bitmap] : patches) {
@@ -96,11 +95,8 @@ TextureUploader::Copy* TextureUploader::Upload(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy->name);
   texture.resident = std::move(made);
   const Sampling sampling = texture.GetSampling();
-  SetSampling(sampling);
-  if (sampling.mipmaps && !mIsMixingLevels) {
-    copy->isMixingLevels = false;
-    SetLevelsMixed(false);
-  }
+  SetSampling(sampling, mIsMixingLevels);
+  copy->isMixingLevels = mIsMixingLevels;
 
   const GLenum format = FormatOf(texture);
   if (texture.IsRedrawn() && isFirst && copy->shape.picture == texture.Size()) {
